@@ -1,0 +1,10 @@
+# Everything comes from Debian's packages, installed by scripts/setup.
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(GTest REQUIRED)
+include(GoogleTest)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer SDL2_image)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+if(TW_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

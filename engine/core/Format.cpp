@@ -1,0 +1,109 @@
+#include "engine/core/Format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace tw {
+namespace {
+
+std::string FormatReal(double value, int decimals)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+// Plain shortest form for a real without a specifier ("0.5", "12", "1.25").
+std::string ShortReal(double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.7g", value);
+    return buffer;
+}
+
+std::string PadInteger(std::int64_t value, std::size_t digits)
+{
+    std::string body = std::to_string(value < 0 ? -value : value);
+    if (body.size() < digits) {
+        body.insert(0, digits - body.size(), '0');
+    }
+    return value < 0 ? "-" + body : body;
+}
+
+std::string Apply(const FormatArg& arg, std::string_view spec)
+{
+    if (arg.kind == FormatArg::Kind::Text) {
+        return arg.text;
+    }
+    if (spec.empty()) {
+        return arg.kind == FormatArg::Kind::Integer ? std::to_string(arg.integer) : ShortReal(arg.real);
+    }
+    double asReal = arg.kind == FormatArg::Kind::Integer ? static_cast<double>(arg.integer) : arg.real;
+    char letter = spec.front();
+    if (letter == 'F' || letter == 'f' || letter == 'N' || letter == 'n' || letter == 'D' || letter == 'd') {
+        int precision = letter == 'D' || letter == 'd' ? 0 : 2;
+        if (spec.size() > 1) {
+            std::from_chars(spec.data() + 1, spec.data() + spec.size(), precision);
+        }
+        if (letter == 'D' || letter == 'd') {
+            return PadInteger(static_cast<std::int64_t>(std::llround(asReal)), static_cast<std::size_t>(precision));
+        }
+        return FormatReal(asReal, precision);
+    }
+    // Custom pattern of zeros: digits before the point are a minimum width, after it the decimals.
+    auto point = spec.find('.');
+    std::size_t whole = point == std::string_view::npos ? spec.size() : point;
+    std::size_t decimals = point == std::string_view::npos ? 0 : spec.size() - point - 1;
+    if (decimals == 0) {
+        return PadInteger(static_cast<std::int64_t>(std::llround(asReal)), whole);
+    }
+    std::string text = FormatReal(std::fabs(asReal), static_cast<int>(decimals));
+    std::size_t have = text.find('.');
+    if (have < whole) {
+        text.insert(0, whole - have, '0');
+    }
+    return asReal < 0 ? "-" + text : text;
+}
+
+} // namespace
+
+std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& args)
+{
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        char c = pattern[i];
+        if ((c == '{' || c == '}') && i + 1 < pattern.size() && pattern[i + 1] == c) {
+            out.push_back(c);
+            ++i;
+            continue;
+        }
+        if (c != '{') {
+            out.push_back(c);
+            continue;
+        }
+        auto close = pattern.find('}', i);
+        if (close == std::string_view::npos) {
+            out.append(pattern.substr(i));
+            break;
+        }
+        std::string_view hole = pattern.substr(i + 1, close - i - 1);
+        std::string_view spec;
+        if (auto colon = hole.find(':'); colon != std::string_view::npos) {
+            spec = hole.substr(colon + 1);
+            hole = hole.substr(0, colon);
+        }
+        std::size_t index = 0;
+        auto [end, ec] = std::from_chars(hole.data(), hole.data() + hole.size(), index);
+        if (ec != std::errc{} || end != hole.data() + hole.size() || index >= args.size()) {
+            out.append(pattern.substr(i, close - i + 1));
+        } else {
+            out.append(Apply(args[index], spec));
+        }
+        i = close;
+    }
+    return out;
+}
+
+} // namespace tw

@@ -1,0 +1,93 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+namespace tw {
+namespace {
+
+struct LogState {
+    std::ofstream file;
+    bool echo = true;
+    std::deque<std::string> recent;
+    std::map<int, Log::Listener> listeners;
+    int nextListener = 1;
+};
+
+LogState& State()
+{
+    static LogState state;
+    return state;
+}
+
+const char* Prefix(LogLevel level)
+{
+    switch (level) {
+    case LogLevel::Warning: return "[warn] ";
+    case LogLevel::Error: return "[error] ";
+    case LogLevel::Info: break;
+    }
+    return "";
+}
+
+} // namespace
+
+void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
+void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+
+void Log::Write(LogLevel level, std::string_view message)
+{
+    auto& s = State();
+    std::string line = Prefix(level);
+    // One message is one line, whatever the caller passed in.
+    for (char c : message) {
+        line.push_back(c == '\n' || c == '\r' ? ' ' : c);
+    }
+    if (s.echo) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    if (s.file.is_open()) {
+        s.file << line << '\n';
+        s.file.flush();
+    }
+    s.recent.push_back(line);
+    if (s.recent.size() > RecentCapacity) {
+        s.recent.pop_front();
+    }
+    // Copy so that a listener may remove itself.
+    auto listeners = s.listeners;
+    for (auto& [id, listener] : listeners) {
+        listener(level, message);
+    }
+}
+
+void Log::SetFile(const std::filesystem::path& path)
+{
+    auto& s = State();
+    s.file.close();
+    s.file.clear();
+    s.file.open(path, std::ios::app);
+    if (!s.file.is_open()) {
+        Warning("log: cannot open " + path.string() + ", logging to stderr only");
+    }
+}
+
+void Log::SetEcho(bool toStderr) { State().echo = toStderr; }
+
+const std::deque<std::string>& Log::Recent() { return State().recent; }
+
+void Log::ClearRecent() { State().recent.clear(); }
+
+int Log::AddListener(Listener listener)
+{
+    auto& s = State();
+    int id = s.nextListener++;
+    s.listeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void Log::RemoveListener(int id) { State().listeners.erase(id); }
+
+} // namespace tw
