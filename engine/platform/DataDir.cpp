@@ -1,0 +1,49 @@
+#include "engine/platform/DataDir.h"
+
+#include "engine/core/Log.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace tw {
+namespace {
+
+constexpr const char* AppFolder = "twistwork";
+
+// Unset and empty mean the same here.
+std::filesystem::path FromEnv(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+} // namespace
+
+std::filesystem::path ResolveDataDir(const std::filesystem::path& override)
+{
+    if (!override.empty()) {
+        return override;
+    }
+    // The XDG rules say a relative value is to be ignored.
+    if (auto xdg = FromEnv("XDG_DATA_HOME"); xdg.is_absolute()) {
+        return xdg / AppFolder;
+    }
+    if (auto home = FromEnv("HOME"); !home.empty()) {
+        return home / ".local" / "share" / AppFolder;
+    }
+    Log::Warning("data dir: neither XDG_DATA_HOME nor HOME is set, using ./twistwork");
+    return AppFolder;
+}
+
+bool EnsureDirectory(const std::filesystem::path& dir)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir, ec)) {
+        Log::Error("data dir: cannot create " + dir.string() + ": " + (ec ? ec.message() : "not a folder"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace tw

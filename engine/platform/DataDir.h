@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+namespace tw {
+
+// Where the player's data lives: `override` when given, else "$XDG_DATA_HOME/twistwork", else
+// "~/.local/share/twistwork". Does not touch the disk.
+std::filesystem::path ResolveDataDir(const std::filesystem::path& override = {});
+
+// Creates `dir` and its parents when missing; false (with a log line) when that fails.
+bool EnsureDirectory(const std::filesystem::path& dir);
+
+} // namespace tw

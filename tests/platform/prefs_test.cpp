@@ -1,0 +1,248 @@
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Prefs.h"
+
+#include "LogCapture.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace tw {
+namespace {
+
+using test::LogCapture;
+using test::TempDir;
+
+std::vector<std::filesystem::path> DamagedFiles(const TempDir& dir)
+{
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        if (entry.path().filename().string().starts_with("prefs.json.damaged-")) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+bool FileParses(const TempDir& dir)
+{
+    return !json::Value::parse(dir.Read("prefs.json"), nullptr, false).is_discarded();
+}
+
+TEST(Prefs, ValuesSurviveReopen)
+{
+    TempDir dir;
+    {
+        Prefs prefs(dir.Path());
+        prefs.SetInt("coin", 250);
+        prefs.SetInt("low", std::numeric_limits<std::int32_t>::min());
+        prefs.SetInt("high", std::numeric_limits<std::int32_t>::max());
+        prefs.SetString("skinunlock", "0=3=5=");
+        prefs.SetString("empty", "");
+        prefs.SetString("odd", "引号 \" and \\ and\r\nlines");
+        ASSERT_TRUE(prefs.Flush());
+    }
+    ASSERT_TRUE(FileParses(dir));
+    Prefs prefs(dir.Path());
+    EXPECT_FALSE(prefs.Dirty());
+    EXPECT_EQ(prefs.GetInt("coin"), 250);
+    EXPECT_EQ(prefs.GetInt("low"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(prefs.GetInt("high"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(prefs.GetString("skinunlock"), "0=3=5=");
+    EXPECT_TRUE(prefs.HasKey("empty"));
+    EXPECT_EQ(prefs.GetString("empty", "default"), "");
+    EXPECT_EQ(prefs.GetString("odd"), "引号 \" and \\ and\r\nlines");
+    EXPECT_FALSE(prefs.HasKey("level"));
+    EXPECT_EQ(prefs.GetInt("level", 7), 7);
+}
+
+TEST(Prefs, KeyOfOtherKindReadsAsDefault)
+{
+    TempDir dir;
+    {
+        Prefs prefs(dir.Path());
+        prefs.SetInt("number", 5);
+        prefs.SetString("text", "12");
+        prefs.Flush();
+    }
+    Prefs prefs(dir.Path());
+    EXPECT_EQ(prefs.GetString("number", "none"), "none");
+    EXPECT_EQ(prefs.GetInt("text", -1), -1);
+    // Writing the other kind replaces the entry.
+    prefs.SetString("number", "five");
+    EXPECT_EQ(prefs.GetString("number"), "five");
+    EXPECT_EQ(prefs.GetInt("number", -1), -1);
+}
+
+TEST(Prefs, ChangesReachTheFileOnlyWhenFlushed)
+{
+    TempDir dir;
+    Prefs prefs(dir.Path());
+    EXPECT_FALSE(prefs.Dirty());
+    prefs.SetInt("coin", 1);
+    EXPECT_TRUE(prefs.Dirty());
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.json"));
+    prefs.FlushIfDirty();
+    EXPECT_FALSE(prefs.Dirty());
+    EXPECT_EQ(Prefs(dir.Path()).GetInt("coin"), 1);
+
+    // Writing what is already stored, or deleting what is absent, is no change.
+    prefs.SetInt("coin", 1);
+    prefs.DeleteKey("missing");
+    EXPECT_FALSE(prefs.Dirty());
+
+    prefs.DeleteKey("coin");
+    EXPECT_TRUE(prefs.Dirty());
+    prefs.Flush();
+    EXPECT_FALSE(Prefs(dir.Path()).HasKey("coin"));
+}
+
+TEST(Prefs, DeleteAllEmptiesTheFile)
+{
+    TempDir dir;
+    Prefs prefs(dir.Path());
+    prefs.SetInt("a", 1);
+    prefs.SetString("b", "x");
+    prefs.Flush();
+    prefs.DeleteAll();
+    prefs.Flush();
+    Prefs reopened(dir.Path());
+    EXPECT_TRUE(reopened.Entries().empty());
+}
+
+TEST(Prefs, InterruptedWriteLeavesTheStoredFileIntact)
+{
+    TempDir dir;
+    {
+        Prefs prefs(dir.Path());
+        prefs.SetInt("coin", 42);
+        prefs.Flush();
+    }
+    // What a crash in the middle of the next write leaves behind.
+    dir.Write("prefs.json.tmp", "{\"coin\": {\"int\": 9");
+    Prefs prefs(dir.Path());
+    EXPECT_EQ(prefs.GetInt("coin"), 42);
+    EXPECT_TRUE(DamagedFiles(dir).empty());
+
+    prefs.SetInt("coin", 43);
+    ASSERT_TRUE(prefs.Flush());
+    EXPECT_TRUE(FileParses(dir));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.json.tmp"));
+    EXPECT_EQ(Prefs(dir.Path()).GetInt("coin"), 43);
+}
+
+TEST(Prefs, DamagedFileIsSetAsideAndDefaultsUsed)
+{
+    const char* damaged[] = {"{\"coin\": {\"int\": 5", "", "[1, 2]", "\"text\"", "null", "\xff\xfe garbage"};
+    for (const char* content : damaged) {
+        SCOPED_TRACE(content);
+        TempDir dir;
+        dir.Write("prefs.json", content);
+        LogCapture log;
+        Prefs prefs(dir.Path());
+        EXPECT_TRUE(prefs.Entries().empty());
+        EXPECT_TRUE(log.Contains("set aside as prefs.json.damaged-"));
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.json"));
+        auto aside = DamagedFiles(dir);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(dir.Read(aside[0].filename()), content);
+
+        prefs.SetInt("coin", 3);
+        ASSERT_TRUE(prefs.Flush());
+        EXPECT_EQ(Prefs(dir.Path()).GetInt("coin"), 3);
+    }
+}
+
+TEST(Prefs, DamagedTwiceKeepsBothCopies)
+{
+    TempDir dir;
+    dir.Write("prefs.json", "first");
+    Prefs first(dir.Path());
+    dir.Write("prefs.json", "second");
+    Prefs second(dir.Path());
+    auto aside = DamagedFiles(dir);
+    ASSERT_EQ(aside.size(), 2u);
+    EXPECT_NE(dir.Read(aside[0].filename()), dir.Read(aside[1].filename()));
+}
+
+TEST(Prefs, UnreadableEntriesAreDroppedAndTheRestKept)
+{
+    TempDir dir;
+    dir.Write("prefs.json", R"({
+        "coin": {"int": 5},
+        "words": {"text": "hi"},
+        "notInt": {"int": "five"},
+        "tooBig": {"int": 5000000000},
+        "fraction": {"int": 1.5},
+        "bare": 7,
+        "both": {"int": 1, "text": "a"}
+    })");
+    LogCapture log;
+    Prefs prefs(dir.Path());
+    EXPECT_EQ(prefs.Entries().size(), 2u);
+    EXPECT_EQ(prefs.GetInt("coin"), 5);
+    EXPECT_EQ(prefs.GetString("words"), "hi");
+    EXPECT_TRUE(log.Contains("5 unreadable entries"));
+    EXPECT_EQ(DamagedFiles(dir).size(), 1u);
+    // The readable part is written back as a clean file.
+    EXPECT_TRUE(prefs.Dirty());
+    prefs.Flush();
+    EXPECT_EQ(Prefs(dir.Path()).Entries().size(), 2u);
+}
+
+TEST(Prefs, FailedWriteKeepsValuesAndRetries)
+{
+    TempDir dir;
+    Prefs prefs(dir.Path());
+    prefs.SetInt("coin", 1);
+    prefs.Flush();
+    // A folder where the temporary file must go makes every write fail, even for root.
+    std::filesystem::create_directory(AtomicTempPath(dir.Path() / "prefs.json"));
+    LogCapture log;
+    prefs.SetInt("coin", 2);
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(prefs.Dirty());
+    EXPECT_EQ(prefs.GetInt("coin"), 2);
+    EXPECT_EQ(Prefs(dir.Path()).GetInt("coin"), 1);
+
+    std::filesystem::remove(AtomicTempPath(dir.Path() / "prefs.json"));
+    prefs.FlushIfDirty();
+    EXPECT_FALSE(prefs.Dirty());
+    EXPECT_EQ(Prefs(dir.Path()).GetInt("coin"), 2);
+}
+
+TEST(Prefs, MissingFolderIsAFailedWriteNotACrash)
+{
+    TempDir dir;
+    Prefs prefs(dir.Path() / "not" / "there");
+    prefs.SetString("a", "b");
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_EQ(prefs.GetString("a"), "b");
+}
+
+TEST(Prefs, DumpListsEveryValueByKind)
+{
+    Prefs prefs;
+    prefs.SetInt("level", 3);
+    prefs.SetString("daySign", "3/5/2024");
+    EXPECT_EQ(prefs.Dump().dump(), R"({"daySign":"3/5/2024","level":3})");
+}
+
+TEST(Prefs, OpenReplacesTheSharedStore)
+{
+    TempDir dir;
+    Prefs::Open(dir.Path()).SetInt("coin", 9);
+    EXPECT_EQ(Prefs::Instance().GetInt("coin"), 9);
+    EXPECT_EQ(Prefs::Instance().FilePath(), dir.Path() / "prefs.json");
+    // Opening another folder saves what the previous store still held.
+    TempDir other;
+    Prefs::Open(other.Path());
+    EXPECT_EQ(Prefs(dir.Path()).GetInt("coin"), 9);
+    EXPECT_FALSE(Prefs::Instance().HasKey("coin"));
+}
+
+} // namespace
+} // namespace tw
