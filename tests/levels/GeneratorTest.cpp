@@ -1,0 +1,94 @@
+#include "tools/levelkit/LevelCheck.h"
+#include "tools/levelkit/LevelFile.h"
+#include "tools/levelkit/NormalGenerator.h"
+#include "tools/levelkit/PuzzleGenerator.h"
+#include "tools/levelkit/Solver.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace tw::levels {
+namespace {
+
+NormalRecipe Recipe(int seed)
+{
+    NormalRecipe recipe;
+    recipe.level = 9;
+    recipe.seed = seed;
+    recipe.pool = 8;
+    recipe.layers = {{"diamond", 6, 6, 6, 1, 0, true, 0.2, 0.5}, {"rect", 5, 5, 5, 2, 0, true, 0.1, 0.4}};
+    return recipe;
+}
+
+TEST(NormalGenerator, SameSeedSameLevelOtherSeedOtherLevel)
+{
+    EXPECT_EQ(LevelText(GenerateNormal(Recipe(5))), LevelText(GenerateNormal(Recipe(5))));
+    EXPECT_NE(LevelText(GenerateNormal(Recipe(5))), LevelText(GenerateNormal(Recipe(6))));
+}
+
+TEST(NormalGenerator, MakesClearableLayersInTheWantedRange)
+{
+    const MapClass level = GenerateNormal(Recipe(11));
+    EXPECT_TRUE(CheckLevel(level, LevelKind::Normal).empty());
+    ASSERT_EQ(level.layers.size(), 2u);
+    for (std::size_t i = 0; i < level.layers.size(); ++i) {
+        const auto& cells = level.layers[i].mapItems;
+        EXPECT_EQ(std::count_if(cells.begin(), cells.end(), [](const MapItem& c) { return c.t == 1; }), 1);
+        const double share = Solver(cells).Measure({3000, 99, 0}).outOfMovesShare;
+        EXPECT_GE(share, Recipe(11).layers[i].minShare - 0.06) << "layer " << i;
+        EXPECT_LE(share, Recipe(11).layers[i].maxShare + 0.06) << "layer " << i;
+    }
+}
+
+constexpr const char* kPicture = R"(# a flag
+K black
+R red
+W white
+..........
+KKKKKKKKKK
+KRRRRRRRRK
+KRWWWWWWRK
+KRRRRRRRRK
+KRWWWWWWRK
+KRRRRRRRRK
+KKKKKKKKKK
+..........
+)";
+
+TEST(PuzzleGenerator, GroupsAreClearableRegionsOfThePicture)
+{
+    const auto picture = ParsePicture(kPicture);
+    ASSERT_TRUE(picture);
+    const MapClass level = GeneratePuzzle(*picture, {1, "flag", 3, 4, 0.0, 0.6});
+    EXPECT_EQ(level.xCount, 10);
+    EXPECT_EQ(level.yCount, 9);
+    EXPECT_TRUE(CheckLevel(level, LevelKind::Puzzle).empty());
+
+    std::set<int> groups;
+    for (const MapItem& cell : level.layers.at(0).mapItems) {
+        groups.insert(cell.g);
+        const char c = picture->rows[picture->height - 1 - cell.y][cell.x];
+        if (cell.t == 1) {
+            EXPECT_EQ(c, '.') << "the ad hole sits on an empty spot";
+        } else {
+            // The picture is made of the hole colours; row 0 is the picture's bottom.
+            EXPECT_EQ(cell.hole, picture->colours[picture->keys.find(c)]) << cell.x << "," << cell.y;
+        }
+    }
+    EXPECT_EQ(groups, (std::set<int>{0, 1, 2}));
+}
+
+TEST(PuzzleGenerator, RejectsBrokenPictures)
+{
+    std::string error;
+    EXPECT_FALSE(ParsePicture("R red\nRR\nR\n", &error));
+    EXPECT_EQ(error, "row 1 is 1 wide, not 2");
+    EXPECT_FALSE(ParsePicture("R crimson\nRR\n", &error));
+    EXPECT_EQ(error, "unknown palette colour \"crimson\"");
+    EXPECT_FALSE(ParsePicture("R red\nRX\n", &error));
+    EXPECT_EQ(error, "no colour for 'X'");
+}
+
+} // namespace
+} // namespace tw::levels

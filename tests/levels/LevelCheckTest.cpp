@@ -1,0 +1,116 @@
+#include "tools/levelkit/LevelCheck.h"
+#include "tools/levelkit/LevelFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tw::levels {
+namespace {
+
+std::vector<std::string> FaultLines(const std::string& fixture, LevelKind kind = LevelKind::Normal)
+{
+    const std::string path = std::string(TW_SOURCE_DIR) + "/tests/levels/fixtures/" + fixture;
+    const auto text = ReadTextFile(path);
+    EXPECT_TRUE(text) << path;
+    std::vector<std::string> lines;
+    for (const Fault& fault : CheckLevelText(text.value_or(""), kind)) {
+        lines.push_back(FormatFault(fixture, fault));
+    }
+    return lines;
+}
+
+TEST(LevelCheck, AcceptsAWellFormedLevel)
+{
+    EXPECT_TRUE(FaultLines("good.json").empty());
+}
+
+struct BrokenFixture {
+    const char* file;
+    const char* line; // the one fault line expected
+};
+
+class BrokenLevel : public testing::TestWithParam<BrokenFixture> {};
+
+TEST_P(BrokenLevel, GivesOneClearLineWithTheCell)
+{
+    const auto lines = FaultLines(GetParam().file);
+    ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "" : lines[0]);
+    EXPECT_EQ(lines[0], GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, BrokenLevel,
+    testing::Values(
+        BrokenFixture{"duplicate_cell.json", "duplicate_cell.json: layer 0, cell (1,0): two cells at (1,0)"},
+        BrokenFixture{"unsolvable_layer.json",
+                      "unsolvable_layer.json: layer 0, cell (1,0): cannot be cleared without the ad hole: no free "
+                      "hole ever opens for the #56B4E9 screw here or the screws it waits on"},
+        BrokenFixture{"bad_colour.json",
+                      "bad_colour.json: layer 0, cell (1,0): screw colour \"red\" is not a colour the game reads "
+                      "(#RRGGBB)"},
+        BrokenFixture{"no_free_hole.json", "no_free_hole.json: layer 1: no free ordinary hole: the camera has no "
+                                           "start and the player no first move"}));
+
+MapClass OneLayer(std::vector<MapItem> cells)
+{
+    MapClass level;
+    level.xCount = 8;
+    level.yCount = 8;
+    level.layers.push_back({{}, std::move(cells)});
+    return level;
+}
+
+MapItem Cell(int x, int y, std::string hole, std::string key, int g = 0, int t = 0)
+{
+    MapItem cell;
+    cell.x = x;
+    cell.y = y;
+    cell.g = g;
+    cell.t = t;
+    cell.hole = std::move(hole);
+    cell.key = std::move(key);
+    return cell;
+}
+
+TEST(LevelCheck, ReportsEachRuleOfTheFormat)
+{
+    struct Case {
+        const char* what;
+        MapClass level;
+        LevelKind kind;
+        const char* expected;
+    };
+    const std::string red = "#D55E00", sky = "#56B4E9";
+    const std::vector<Case> cases{
+        {"no layer", MapClass{}, LevelKind::Normal, "the level has no layer"},
+        {"two groups in a normal level",
+         OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, red, 1)}), LevelKind::Normal,
+         "a normal level has one group"},
+        {"a colour the board rewrites", OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, "#000000"),
+                                                   Cell(2, 0, "#000000", red)}),
+         LevelKind::Normal, "redrawn as #303030"},
+        {"too few holes for a colour", OneLayer({Cell(0, 0, red, ""), Cell(1, 0, sky, red), Cell(2, 0, sky, red)}),
+         LevelKind::Normal, "colour #D55E00: 2 screws to place but only 1 holes can take them"},
+        {"nothing misplaced", OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, red)}), LevelKind::Normal,
+         "nothing to play"},
+        {"same colour in two spellings", OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, "#d55e00")}),
+         LevelKind::Normal, "are too alike for normal vision (distance 0.0"},
+        {"outside the grid", OneLayer({Cell(0, 0, red, ""), Cell(9, 0, red, sky), Cell(2, 0, sky, red)}),
+         LevelKind::Normal, "outside the 8 x 8 grid"},
+        {"unsolvable puzzle group",
+         OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, red), Cell(0, 1, "#F0E442", "", 1),
+                   Cell(1, 1, red, sky, 1), Cell(2, 1, sky, red, 1)}),
+         LevelKind::Puzzle, "layer 0, group 1, cell (1,1): cannot be cleared"},
+    };
+    for (const Case& c : cases) {
+        std::string all;
+        for (const Fault& fault : CheckLevel(c.level, c.kind)) {
+            all += FormatFault("f", fault) + "\n";
+        }
+        EXPECT_NE(all.find(c.expected), std::string::npos) << c.what << ":\n" << all;
+    }
+}
+
+} // namespace
+} // namespace tw::levels

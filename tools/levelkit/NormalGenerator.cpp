@@ -1,0 +1,167 @@
+#include "tools/levelkit/NormalGenerator.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Format.h"
+#include "tools/levelkit/LevelFile.h"
+#include "tools/levelkit/Palette.h"
+#include "tools/levelkit/Scramble.h"
+#include "tools/levelkit/Solver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace tw::levels {
+namespace {
+
+constexpr int kAttempts = 400;
+constexpr int kPlayouts = 800;
+
+bool InShape(const std::string& shape, int x, int y, int width, int height)
+{
+    // Distances from the centre, doubled so that even sizes stay symmetric.
+    const int dx = std::abs(2 * x - (width - 1));
+    const int dy = std::abs(2 * y - (height - 1));
+    if (shape == "diamond") {
+        return dx * (height - 1) + dy * (width - 1) <= (width - 1) * (height - 1) + std::max(width, height) / 2 * 2;
+    }
+    if (shape == "ring") {
+        return x == 0 || y == 0 || x == width - 1 || y == height - 1 || dx > width / 2 || dy > height / 2;
+    }
+    if (shape == "cross") {
+        return dx <= width / 3 + 1 || dy <= height / 3 + 1;
+    }
+    if (shape == "hourglass") {
+        return dx * (height - 1) >= (dy - 2) * (width - 1) || dx <= 1;
+    }
+    return true;
+}
+
+double Miss(double share, const LayerRecipe& recipe)
+{
+    if (share < recipe.minShare) {
+        return recipe.minShare - share;
+    }
+    return share > recipe.maxShare ? share - recipe.maxShare : 0.0;
+}
+
+std::vector<std::string> PickColours(int count, int pool, Dice& dice)
+{
+    pool = std::clamp(pool, 1, static_cast<int>(kPalette.size()));
+    count = std::clamp(count, 1, pool);
+    std::vector<int> older(pool - 1);
+    for (int i = 0; i < pool - 1; ++i) {
+        older[i] = i;
+    }
+    dice.Shuffle(older);
+    // The newest colour of the pool is always in, so each new colour shows up when it arrives.
+    std::vector<int> picked{pool - 1};
+    picked.insert(picked.end(), older.begin(), older.begin() + (count - 1));
+    std::sort(picked.begin(), picked.end());
+    std::vector<std::string> colours;
+    for (int i : picked) {
+        colours.push_back(kPalette[i].html);
+    }
+    return colours;
+}
+
+MapLayer MakeLayer(const LayerRecipe& recipe, const std::vector<std::pair<int, int>>& places,
+                   const std::vector<std::string>& colours, Dice& dice)
+{
+    MapLayer layer;
+    int ad = recipe.adHole ? dice.Below(static_cast<int>(places.size())) : -1;
+    std::vector<int> ordinary;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        MapItem cell;
+        cell.x = places[i].first;
+        cell.y = places[i].second;
+        cell.t = static_cast<int>(i) == ad ? 1 : 0;
+        if (cell.t == 0) {
+            ordinary.push_back(static_cast<int>(layer.mapItems.size()));
+        }
+        layer.mapItems.push_back(cell);
+    }
+    // Holes: the colours as evenly as the cell count allows, spread at random.
+    std::vector<std::string> holes;
+    for (std::size_t i = 0; i < ordinary.size(); ++i) {
+        holes.push_back(colours[i % colours.size()]);
+    }
+    dice.Shuffle(holes);
+    for (std::size_t i = 0; i < ordinary.size(); ++i) {
+        layer.mapItems[ordinary[i]].hole = holes[i];
+    }
+    Scramble(layer.mapItems, recipe.free, recipe.solved, dice);
+    for (const PaletteColor& colour : kPalette) {
+        if (std::find(colours.begin(), colours.end(), colour.html) != colours.end()) {
+            layer.colors.push_back(colour.html);
+        }
+    }
+    return layer;
+}
+
+} // namespace
+
+std::vector<std::pair<int, int>> ShapeCells(const std::string& shape, int width, int height)
+{
+    std::vector<std::pair<int, int>> cells;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (InShape(shape, x, y, width, height)) {
+                cells.emplace_back(x, y);
+            }
+        }
+    }
+    return cells;
+}
+
+MapClass GenerateNormal(const NormalRecipe& recipe)
+{
+    MapClass level;
+    level.version = "levelgen 1";
+    int widest = 0, tallest = 0;
+    for (const LayerRecipe& layer : recipe.layers) {
+        widest = std::max(widest, layer.width);
+        tallest = std::max(tallest, layer.height);
+    }
+    level.xCount = widest;
+    level.yCount = tallest;
+
+    for (std::size_t li = 0; li < recipe.layers.size(); ++li) {
+        const LayerRecipe& layerRecipe = recipe.layers[li];
+        // Smaller layers sit centred over the bigger ones.
+        auto places = ShapeCells(layerRecipe.shape, layerRecipe.width, layerRecipe.height);
+        for (auto& [x, y] : places) {
+            x += (widest - layerRecipe.width) / 2;
+            y += (tallest - layerRecipe.height) / 2;
+        }
+        MapLayer best;
+        double bestMiss = std::numeric_limits<double>::max();
+        double bestShare = 0.0;
+        for (int attempt = 0; attempt < kAttempts && bestMiss > 0.0; ++attempt) {
+            Dice dice(Dice::Mix(Dice::Mix(static_cast<std::uint64_t>(recipe.seed), li), attempt));
+            const auto colours = PickColours(layerRecipe.colours, recipe.pool, dice);
+            MapLayer layer = MakeLayer(layerRecipe, places, colours, dice);
+            Solver solver(layer.mapItems);
+            if (!solver.Clearable() || solver.MisplacedCount() == 0) {
+                continue;
+            }
+            const double share = solver.Measure({kPlayouts, dice.Next(), 0}).outOfMovesShare;
+            if (Miss(share, layerRecipe) < bestMiss) {
+                bestMiss = Miss(share, layerRecipe);
+                bestShare = share;
+                best = std::move(layer);
+            }
+        }
+        if (best.mapItems.empty()) {
+            Log::Error(Format("levelgen: level {0} layer {1}: no clearable layer found", recipe.level, li));
+        } else if (bestMiss > 0.0) {
+            Log::Warning(Format("levelgen: level {0} layer {1}: out-of-moves share {2:0.00} is outside {3:0.00}..{4:0.00}",
+                                recipe.level, li, bestShare, layerRecipe.minShare, layerRecipe.maxShare));
+        }
+        level.layers.push_back(std::move(best));
+    }
+    return level;
+}
+
+} // namespace tw::levels

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "src/board/MapClass.h"
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace tw::levels {
+
+// How one layer of a normal level is made.
+struct LayerRecipe {
+    std::string shape = "rect"; // rect, diamond, ring, cross, hourglass
+    int width = 3;
+    int height = 3;
+    int colours = 2;
+    int free = 1;   // free ordinary holes at the start
+    int solved = 0; // screws that start in their own hole
+    bool adHole = false;
+    // Wanted share of random move orders that run out of moves.
+    double minShare = 0.0;
+    double maxShare = 1.0;
+
+    static constexpr auto JsonFields()
+    {
+        return std::tuple{TW_JSON_FIELD(LayerRecipe, shape),    TW_JSON_FIELD(LayerRecipe, width),
+                          TW_JSON_FIELD(LayerRecipe, height),   TW_JSON_FIELD(LayerRecipe, colours),
+                          TW_JSON_FIELD(LayerRecipe, free),     TW_JSON_FIELD(LayerRecipe, solved),
+                          TW_JSON_FIELD(LayerRecipe, adHole),   TW_JSON_FIELD(LayerRecipe, minShare),
+                          TW_JSON_FIELD(LayerRecipe, maxShare)};
+    }
+};
+
+struct NormalRecipe {
+    int level = 0;
+    int seed = 0;
+    int pool = 3; // the layers draw their colours from the first `pool` palette colours
+    std::vector<LayerRecipe> layers;
+
+    static constexpr auto JsonFields()
+    {
+        return std::tuple{TW_JSON_FIELD(NormalRecipe, level), TW_JSON_FIELD(NormalRecipe, seed),
+                          TW_JSON_FIELD(NormalRecipe, pool), TW_JSON_FIELD(NormalRecipe, layers)};
+    }
+};
+
+struct NormalRecipeBook {
+    std::vector<NormalRecipe> levels;
+
+    static constexpr auto JsonFields() { return std::tuple{TW_JSON_FIELD(NormalRecipeBook, levels)}; }
+};
+
+// The cells of a shape inside a width x height box, bottom row first.
+std::vector<std::pair<int, int>> ShapeCells(const std::string& shape, int width, int height);
+
+// Same recipe, same level. Every layer can be cleared without its ad hole; of the candidates
+// tried, the first whose share of failing random move orders lies in the wanted range is kept,
+// else the nearest one.
+MapClass GenerateNormal(const NormalRecipe& recipe);
+
+} // namespace tw::levels

@@ -1,0 +1,224 @@
+#include "tools/levelkit/PuzzleGenerator.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "tools/levelkit/LevelFile.h"
+#include "tools/levelkit/Palette.h"
+#include "tools/levelkit/Scramble.h"
+#include "tools/levelkit/Solver.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace tw::levels {
+namespace {
+
+constexpr int kAttempts = 300;
+constexpr int kPlayouts = 300;
+
+struct Place {
+    int x, y;
+    std::string colour;
+};
+
+// Orders in which the picture is cut into bands, tried in turn until every band is a puzzle.
+const std::vector<std::function<long(const Place&)>>& BandOrders()
+{
+    static const std::vector<std::function<long(const Place&)>> orders{
+        [](const Place& p) { return p.y * 100L + p.x; },            // rows, bottom up
+        [](const Place& p) { return p.x * 100L + p.y; },            // columns, left to right
+        [](const Place& p) { return (p.x + p.y) * 100L + p.x; },    // diagonal from bottom left
+        [](const Place& p) { return (p.y - p.x + 99) * 100L + p.x; }, // diagonal from bottom right
+    };
+    return orders;
+}
+
+// A band plays well when it has a second colour with enough screws to move.
+bool Playable(const std::vector<Place>& band)
+{
+    std::map<std::string, int> counts;
+    for (const Place& p : band) {
+        ++counts[p.colour];
+    }
+    int biggest = 0;
+    for (const auto& [colour, n] : counts) {
+        biggest = std::max(biggest, n);
+    }
+    const int others = static_cast<int>(band.size()) - biggest;
+    return counts.size() >= 2 && others >= std::max(3, static_cast<int>(band.size()) / 6);
+}
+
+std::vector<std::vector<Place>> CutBands(const std::vector<Place>& places, int groups)
+{
+    for (const auto& order : BandOrders()) {
+        std::vector<Place> sorted = places;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [&](const Place& a, const Place& b) { return order(a) < order(b); });
+        std::vector<std::vector<Place>> bands(groups);
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            bands[i * groups / sorted.size()].push_back(sorted[i]);
+        }
+        if (std::all_of(bands.begin(), bands.end(), Playable)) {
+            return bands;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<Picture> ParsePicture(std::string_view text, std::string* error)
+{
+    Picture picture;
+    std::istringstream in{std::string(text)};
+    std::string line;
+    auto fail = [&](std::string why) -> std::optional<Picture> {
+        if (error) {
+            *error = std::move(why);
+        }
+        return std::nullopt;
+    };
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        if (line.size() > 2 && line[1] == ' ') {
+            auto colour = FindPaletteColor(line.substr(2));
+            if (!colour) {
+                return fail("unknown palette colour \"" + line.substr(2) + "\"");
+            }
+            picture.keys.push_back(line[0]);
+            picture.colours.emplace_back(colour->html);
+            continue;
+        }
+        if (!picture.rows.empty() && line.size() != picture.rows[0].size()) {
+            return fail(Format("row {0} is {1} wide, not {2}", picture.rows.size(), line.size(),
+                               picture.rows[0].size()));
+        }
+        for (char c : line) {
+            if (c != '.' && picture.keys.find(c) == std::string::npos) {
+                return fail(std::string("no colour for '") + c + "'");
+            }
+        }
+        picture.rows.push_back(line);
+    }
+    if (picture.rows.empty()) {
+        return fail("no grid");
+    }
+    picture.height = static_cast<int>(picture.rows.size());
+    picture.width = static_cast<int>(picture.rows[0].size());
+    return picture;
+}
+
+MapClass GeneratePuzzle(const Picture& picture, const PuzzleRecipe& recipe)
+{
+    MapClass level;
+    level.version = "levelgen 1";
+    level.xCount = picture.width;
+    level.yCount = picture.height;
+    MapLayer layer;
+
+    std::vector<Place> places;
+    std::vector<std::pair<int, int>> empty;
+    for (int row = 0; row < picture.height; ++row) {
+        const int y = picture.height - 1 - row; // the picture's row 0 is its bottom
+        for (int x = 0; x < picture.width; ++x) {
+            const char c = picture.rows[row][x];
+            if (c == '.') {
+                empty.emplace_back(x, y);
+            } else {
+                places.push_back({x, y, picture.colours[picture.keys.find(c)]});
+            }
+        }
+    }
+    const auto bands = CutBands(places, std::max(1, recipe.groups));
+    if (bands.empty()) {
+        Log::Error(Format("levelgen: puzzle {0}: no cut into {1} groups gives each two colours", recipe.puzzle,
+                          recipe.groups));
+        return level;
+    }
+
+    std::set<std::pair<int, int>> adTaken;
+    for (std::size_t g = 0; g < bands.size(); ++g) {
+        std::vector<Place> band = bands[g];
+        std::sort(band.begin(), band.end(), [](const Place& a, const Place& b) {
+            return a.y != b.y ? a.y < b.y : a.x < b.x;
+        });
+        std::vector<MapItem> base;
+        double cx = 0, cy = 0;
+        for (const Place& p : band) {
+            MapItem cell;
+            cell.x = p.x;
+            cell.y = p.y;
+            cell.g = static_cast<int>(g);
+            cell.hole = p.colour;
+            base.push_back(cell);
+            cx += p.x;
+            cy += p.y;
+        }
+        cx /= static_cast<double>(band.size());
+        cy /= static_cast<double>(band.size());
+
+        const int free = std::clamp(static_cast<int>(band.size()) / 20, 1, 3);
+        std::vector<MapItem> best;
+        double bestMiss = std::numeric_limits<double>::max();
+        for (int attempt = 0; attempt < kAttempts && bestMiss > 0.0; ++attempt) {
+            Dice dice(Dice::Mix(Dice::Mix(static_cast<std::uint64_t>(recipe.seed), g), attempt));
+            std::vector<MapItem> cells = base;
+            Scramble(cells, free, 0, dice);
+            Solver solver(cells);
+            if (!solver.Clearable()) {
+                continue;
+            }
+            const double share = solver.Measure({kPlayouts, dice.Next(), 0}).outOfMovesShare;
+            const double miss = share < recipe.minShare   ? recipe.minShare - share
+                                : share > recipe.maxShare ? share - recipe.maxShare
+                                                          : 0.0;
+            if (miss < bestMiss) {
+                bestMiss = miss;
+                best = std::move(cells);
+            }
+        }
+        if (best.empty()) {
+            Log::Error(Format("levelgen: puzzle {0} group {1}: no clearable scramble found", recipe.puzzle, g));
+        }
+
+        // The revive opens the group's ad hole; it sits on the empty spot nearest the group.
+        std::optional<std::pair<int, int>> spot;
+        double nearest = std::numeric_limits<double>::max();
+        for (const auto& place : empty) {
+            const double d = (place.first - cx) * (place.first - cx) + (place.second - cy) * (place.second - cy);
+            if (!adTaken.count(place) && d < nearest) {
+                nearest = d;
+                spot = place;
+            }
+        }
+        if (spot) {
+            adTaken.insert(*spot);
+            MapItem ad;
+            ad.x = spot->first;
+            ad.y = spot->second;
+            ad.g = static_cast<int>(g);
+            ad.t = 1;
+            best.push_back(ad);
+        }
+        layer.mapItems.insert(layer.mapItems.end(), best.begin(), best.end());
+    }
+    const auto used = ColoursOf(layer.mapItems);
+    for (const PaletteColor& colour : kPalette) {
+        if (std::find(used.begin(), used.end(), colour.html) != used.end()) {
+            layer.colors.push_back(colour.html);
+        }
+    }
+    level.layers.push_back(std::move(layer));
+    return level;
+}
+
+} // namespace tw::levels

@@ -1,0 +1,68 @@
+#include "tools/levelkit/Scramble.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace tw::levels {
+
+std::uint64_t Dice::Mix(std::uint64_t a, std::uint64_t b)
+{
+    std::uint64_t z = a * 0x9E3779B97F4A7C15ull + b + 0x632BE59BD9B4E5ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+void Scramble(std::vector<MapItem>& cells, int free, int solved, Dice& dice)
+{
+    std::vector<int> ordinary;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        cells[i].key.clear();
+        if (cells[i].t == 0) {
+            ordinary.push_back(static_cast<int>(i));
+        }
+    }
+    free = std::clamp(free, 1, std::max(1, static_cast<int>(ordinary.size()) - 1));
+
+    // The holes left empty at the end need not be the ones empty at the start: that shift
+    // is what lets an early move strand the player.
+    std::vector<int> order = ordinary;
+    dice.Shuffle(order);
+    std::vector<std::string> screws;
+    for (std::size_t i = free; i < order.size(); ++i) {
+        screws.push_back(cells[order[i]].hole);
+    }
+    dice.Shuffle(order);
+    std::vector<int> filled(order.begin() + free, order.end());
+
+    dice.Shuffle(screws);
+    std::vector<bool> fixed(filled.size(), false);
+    for (std::size_t i = 0; i < filled.size(); ++i) {
+        cells[filled[i]].key = screws[i];
+    }
+    // Keep `solved` screws at home; move every other screw that landed at home elsewhere.
+    int home = 0;
+    for (std::size_t i = 0; i < filled.size(); ++i) {
+        MapItem& a = cells[filled[i]];
+        if (a.key != a.hole) {
+            continue;
+        }
+        if (home < solved) {
+            ++home;
+            fixed[i] = true;
+            continue;
+        }
+        const int n = static_cast<int>(filled.size());
+        const int start = dice.Below(n);
+        for (int step = 0; step < n; ++step) {
+            const std::size_t j = static_cast<std::size_t>((start + step) % n);
+            MapItem& b = cells[filled[j]];
+            if (j != i && !fixed[j] && b.key != a.hole && a.key != b.hole) {
+                std::swap(a.key, b.key);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace tw::levels

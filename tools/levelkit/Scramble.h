@@ -1,0 +1,38 @@
+#pragma once
+
+#include "src/board/MapClass.h"
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace tw::levels {
+
+// A seeded random source whose draws are the same on every standard library (std::shuffle and
+// the std distributions are not), so a seed always makes the same level.
+class Dice {
+public:
+    explicit Dice(std::uint64_t seed) : engine_(seed) {}
+    // Seeds mixed from several numbers (level, layer, attempt).
+    static std::uint64_t Mix(std::uint64_t a, std::uint64_t b);
+
+    int Below(int n) { return n <= 1 ? 0 : static_cast<int>(engine_() % static_cast<std::uint64_t>(n)); }
+    template <typename T>
+    void Shuffle(std::vector<T>& items)
+    {
+        for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) {
+            std::swap(items[i], items[Below(i + 1)]);
+        }
+    }
+    std::uint64_t Next() { return engine_(); }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+// Puts screws into ordinary cells whose holes are already coloured: `free` holes stay empty,
+// about `solved` screws start in their own hole, every other screw sits in a hole of another
+// colour where the colours allow. Each colour gets at most as many screws as it has holes.
+void Scramble(std::vector<MapItem>& cells, int free, int solved, Dice& dice);
+
+} // namespace tw::levels
