@@ -1,0 +1,222 @@
+#include "engine/backend/Backend.h"
+
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/backend/FramePacer.h"
+#include "engine/backend/Images.h"
+#include "engine/backend/SdlAudioDevice.h"
+#include "engine/backend/SdlRenderDevice.h"
+#include "engine/backend/SdlTextRasterizer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/Screen.h"
+#include "engine/input/Input.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace tw {
+namespace {
+
+using Pointer = PointerEvent::Type;
+
+void Feed(bool& held, Pointer type, float x, float y, bool touch)
+{
+    if (type != Pointer::Move) {
+        held = type == Pointer::Down;
+    }
+    Input::Feed({type, {x, y}, touch});
+}
+
+} // namespace
+
+struct Backend::Sdl {
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool video = false;
+};
+
+std::unique_ptr<Backend> Backend::Open(const BackendOptions& options)
+{
+    std::unique_ptr<Backend> backend(new Backend());
+    backend->options_ = options;
+    backend->options_.width = std::clamp(options.width, 1, 8192);
+    backend->options_.height = std::clamp(options.height, 1, 8192);
+    backend->sdl_ = std::make_unique<Sdl>();
+    backend->pacer_ = std::make_unique<FramePacer>();
+    if (!(options.headless ? backend->OpenHeadless() : backend->OpenWindow())) {
+        return nullptr;
+    }
+    const BackendOptions& o = backend->options_;
+    backend->device_ = std::make_unique<SdlRenderDevice>(backend->sdl_->renderer, o.width, o.height, o.headless);
+    backend->text_ = std::make_unique<SdlTextRasterizer>(o.fonts);
+    if (!o.headless) {
+        backend->soundOut_ = SdlAudioDevice::Open();
+    }
+    if (!backend->soundOut_) {
+        backend->silent_ = std::make_unique<SilentAudioDevice>();
+    }
+    Screen::width = o.width;
+    Screen::height = o.height;
+    TextRasterizer::SetCurrent(backend->text_.get());
+    AudioDevice::SetCurrent(&backend->audio());
+    // Clips made by an earlier device belong to it.
+    ClipLibrary::Instance().Clear();
+    return backend;
+}
+
+bool Backend::OpenHeadless()
+{
+    sdl_->surface = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGBA32);
+    sdl_->renderer = sdl_->surface ? SDL_CreateSoftwareRenderer(sdl_->surface) : nullptr;
+    if (!sdl_->renderer) {
+        Log::Error(Format("Off-screen renderer not created: {0}", SDL_GetError()));
+        return false;
+    }
+    return true;
+}
+
+bool Backend::OpenWindow()
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(Format("No display for a window: {0}", SDL_GetError()));
+        return false;
+    }
+    sdl_->video = true;
+    // Touches are handled as fingers; the mouse events SDL would make of them are not wanted.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    sdl_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                                    options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!sdl_->window) {
+        Log::Error(Format("Window not created: {0}", SDL_GetError()));
+        return false;
+    }
+    Uint32 flags = SDL_RENDERER_ACCELERATED;
+    if (options_.vsync) {
+        flags |= SDL_RENDERER_PRESENTVSYNC;
+    }
+    sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, flags);
+    if (!sdl_->renderer) {
+        Log::Warning(Format("No accelerated renderer, drawing in software: {0}", SDL_GetError()));
+        sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdl_->renderer) {
+        Log::Error(Format("Renderer not created: {0}", SDL_GetError()));
+        return false;
+    }
+    // The game draws in its own screen pixels; SDL scales them to the window with bars as
+    // needed, and reports the pointer in the same pixels.
+    SDL_RenderSetLogicalSize(sdl_->renderer, options_.width, options_.height);
+    return true;
+}
+
+Backend::~Backend()
+{
+    if (TextRasterizer::Current() == text_.get()) {
+        TextRasterizer::SetCurrent(nullptr);
+    }
+    if ((soundOut_ || silent_) && &AudioDevice::Current() == &audio()) {
+        AudioDevice::SetCurrent(nullptr);
+        ClipLibrary::Instance().Clear();
+    }
+    soundOut_.reset();
+    silent_.reset();
+    text_.reset();
+    device_.reset();
+    if (sdl_) {
+        if (sdl_->renderer) {
+            SDL_DestroyRenderer(sdl_->renderer);
+        }
+        if (sdl_->window) {
+            SDL_DestroyWindow(sdl_->window);
+        }
+        if (sdl_->surface) {
+            SDL_FreeSurface(sdl_->surface);
+        }
+        if (sdl_->video) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        }
+    }
+}
+
+RenderDevice& Backend::device() { return *device_; }
+
+AudioDevice& Backend::audio() { return soundOut_ ? static_cast<AudioDevice&>(*soundOut_) : *silent_; }
+
+bool Backend::PumpEvents()
+{
+    if (options_.headless) {
+        return true;
+    }
+    bool open = true;
+    float w = static_cast<float>(options_.width), h = static_cast<float>(options_.height);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: open = false; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                SDL_RenderSetLogicalSize(sdl_->renderer, options_.width, options_.height);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                Feed(pointerDown_, e.type == SDL_MOUSEBUTTONDOWN ? Pointer::Down : Pointer::Up, static_cast<float>(e.button.x),
+                     static_cast<float>(e.button.y), false);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                Feed(pointerDown_, Pointer::Move, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), false);
+            }
+            break;
+        // With a logical size set, SDL gives finger positions as fractions of the letterboxed area.
+        case SDL_FINGERDOWN:
+            if (primaryFinger_ < 0 && !pointerDown_) {
+                primaryFinger_ = static_cast<long long>(e.tfinger.fingerId);
+                Feed(pointerDown_, Pointer::Down, e.tfinger.x * w, e.tfinger.y * h, true);
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (static_cast<long long>(e.tfinger.fingerId) == primaryFinger_) {
+                Feed(pointerDown_, Pointer::Move, e.tfinger.x * w, e.tfinger.y * h, true);
+            }
+            break;
+        case SDL_FINGERUP:
+            if (static_cast<long long>(e.tfinger.fingerId) == primaryFinger_) {
+                primaryFinger_ = -1;
+                Feed(pointerDown_, Pointer::Up, e.tfinger.x * w, e.tfinger.y * h, true);
+            }
+            break;
+        default: break;
+        }
+    }
+    return open;
+}
+
+double Backend::WaitForNextFrame()
+{
+    device_->Present();
+    if (options_.headless) {
+        return Engine::FixedStep;
+    }
+    int target = Engine::Get().targetFrameRate > 0 ? Engine::Get().targetFrameRate : 60;
+    return pacer_->WaitForNextFrame(options_.vsync ? 0 : target);
+}
+
+bool Backend::SaveScreenshot(const std::filesystem::path& path)
+{
+    std::vector<std::uint8_t> rgba;
+    int width = 0, height = 0;
+    if (!device_->ReadPixels(rgba, width, height)) {
+        Log::Error(Format("Screenshot not saved: {0}", path.string()));
+        return false;
+    }
+    return SavePng(path, rgba, width, height);
+}
+
+} // namespace tw

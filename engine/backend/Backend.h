@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/backend/FontFaces.h"
+#include "engine/gfx/Color.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace tw {
+
+class AudioDevice;
+class FramePacer;
+class RenderDevice;
+class SdlAudioDevice;
+class SdlRenderDevice;
+class SdlTextRasterizer;
+
+struct BackendOptions {
+    // No window: draw into an off-screen surface with SDL's software renderer, play no sound.
+    bool headless = false;
+    // The game's screen in pixels; a window letterboxes it at any size.
+    int width = 540;
+    int height = 960;
+    std::string title = "Twistwork";
+    bool vsync = false;
+    FontFaces fonts;
+};
+
+// Everything that talks to SDL: the window or off-screen surface, the render device, text,
+// sound and events. Opening it installs the render size (Screen), the text rasterizer and the
+// audio device for the engine; closing it takes them away again. One backend at a time.
+//
+// A frame of the app: PumpEvents → Engine::Step → BeginFrame / world / UI / EndFrame on
+// device() → WaitForNextFrame (window runs).
+class Backend {
+public:
+    // Nothing (after a log line) when SDL can't give a window or a renderer.
+    static std::unique_ptr<Backend> Open(const BackendOptions& options);
+    ~Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    bool headless() const { return options_.headless; }
+    RenderDevice& device();
+    AudioDevice& audio();
+
+    // Handles the window's events and feeds the primary pointer (the mouse, or the first
+    // finger down) to Input; false once the player has closed the window.
+    bool PumpEvents();
+
+    // Sleeps out the rest of the frame in window runs (by Engine::targetFrameRate, 60 when it
+    // is unset); returns the seconds the frame took, for Engine::Step. Headless runs return the
+    // fixed step at once.
+    double WaitForNextFrame();
+
+    // Writes the frame last ended (before it is shown, on a window) as a PNG.
+    bool SaveScreenshot(const std::filesystem::path& path);
+
+private:
+    Backend() = default;
+    bool OpenWindow();
+    bool OpenHeadless();
+
+    struct Sdl;
+    BackendOptions options_;
+    std::unique_ptr<Sdl> sdl_;
+    std::unique_ptr<SdlRenderDevice> device_;
+    std::unique_ptr<SdlTextRasterizer> text_;
+    std::unique_ptr<SdlAudioDevice> soundOut_;
+    std::unique_ptr<AudioDevice> silent_;
+    long long primaryFinger_ = -1;
+    bool pointerDown_ = false;
+    std::unique_ptr<FramePacer> pacer_;
+};
+
+} // namespace tw

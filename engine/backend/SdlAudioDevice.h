@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/audio/AudioDevice.h"
+
+#include <map>
+#include <vector>
+
+namespace tw {
+
+// Sound through SDL_mixer. Every clip is decoded into memory, so a looping track restarts
+// without a gap; each play takes a free mixer channel, and a source remembers the channels it
+// started so that its volume and Stop reach them.
+class SdlAudioDevice : public AudioDevice {
+public:
+    // Opens the sound output; nothing (after one log line) when the machine has none.
+    static std::unique_ptr<SdlAudioDevice> Open();
+    ~SdlAudioDevice() override;
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file, std::string name) override;
+    int OpenSource(std::string label) override;
+    void CloseSource(int source) override;
+    void Play(int source, const std::shared_ptr<AudioClip>& clip, bool loop) override;
+    void PlayOneShot(int source, const std::shared_ptr<AudioClip>& clip, float volumeScale) override;
+    void Stop(int source) override;
+    void SetVolume(int source, float volume) override;
+    bool IsPlaying(int source) const override;
+
+private:
+    SdlAudioDevice(int frequency, int channels, unsigned short format);
+
+    struct Voice {
+        int owner = 0;       // source that started the channel's current sound
+        bool main = false;   // the source's own clip rather than a one-shot
+        float scale = 1;     // one-shot volume scale
+        std::shared_ptr<AudioClip> clip; // kept alive while it may be sounding
+    };
+    struct Source {
+        float volume = 1;
+    };
+
+    int StartOnChannel(int source, const std::shared_ptr<AudioClip>& clip, int loops, bool main, float scale);
+    void ApplyVolume(int channel);
+
+    int frequency_, channels_;
+    unsigned short format_;
+    std::map<int, Source> sources_;
+    std::vector<Voice> voices_;
+    int nextSource_ = 1;
+};
+
+} // namespace tw

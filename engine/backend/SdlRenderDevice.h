@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/gfx/RenderDevice.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace tw {
+
+// The render device on an SDL renderer (a window's or a software one on an off-screen surface).
+// Textures are uploaded on first use and again when their revision changes, flipped so that the
+// texture's bottom row lands at the bottom; they are dropped when the texture dies.
+class SdlRenderDevice : public RenderDevice {
+public:
+    // `offscreen`: the renderer draws into a surface that keeps its pixels, and EndFrame
+    // presents nothing. On a window EndFrame leaves the frame unshown until Present, so that
+    // ReadPixels can still read it (a window's picture is gone once shown).
+    SdlRenderDevice(SDL_Renderer* renderer, int logicalWidth, int logicalHeight, bool offscreen);
+    ~SdlRenderDevice() override;
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+    Vec2 OutputSize() const override;
+    void BeginFrame(Color clear) override;
+    void DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
+                       const std::vector<int>& indices) override;
+    void SetClip(std::optional<PixelRect> clip) override;
+    void EndFrame() override;
+    bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
+
+    // Shows the finished frame on the window.
+    void Present();
+    std::size_t uploadedTextureCount() const { return uploaded_.size(); }
+    // Uploads since the device was made (tests see re-uploads after a change).
+    std::uint64_t uploadCount() const { return uploads_; }
+
+private:
+    struct Uploaded {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t revision = 0;
+        int width = 0, height = 0;
+    };
+
+    SDL_Texture* Upload(const Texture& texture);
+    void Drop(std::uint64_t textureId);
+
+    SDL_Renderer* renderer_;
+    int width_, height_;
+    bool offscreen_;
+    bool unpresented_ = false;
+    std::unordered_map<std::uint64_t, Uploaded> uploaded_;
+    std::uint64_t uploads_ = 0;
+    std::vector<SDL_Vertex> vertexBuffer_;
+    std::vector<std::uint8_t> flipBuffer_;
+};
+
+} // namespace tw
