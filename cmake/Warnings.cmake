@@ -3,5 +3,7 @@ add_library(tw_warnings INTERFACE)
 target_compile_options(tw_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
   -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
 if(TW_WERROR)
-  target_compile_options(tw_warnings INTERFACE -Werror)
+  # GCC 12 reports std::string copies at -O3 as overlapping (its bug 105329): keep the warning
+  # visible but not fatal.
+  target_compile_options(tw_warnings INTERFACE -Werror -Wno-error=restrict)
 endif()
