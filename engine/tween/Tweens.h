@@ -14,7 +14,8 @@
 namespace tw {
 
 // Starting tweens. Transform tweens die with the transform's object, fades and colour tweens
-// with their component; value tweens live until they end (or LinkTo an object).
+// with their component; value tweens live until they end (or LinkTo an object). A tween made
+// during a frame applies its first value in the next frame's Tweens phase, with that frame's delta.
 //   Tweens::MoveLocalY(keyTrans, 1.5f, 0.4f);
 //   Tweens::Rotate(spin, {0, 0, 360}, 0.4f, RotateMode::FullTurn).OnComplete([this] { Hide(); });
 class Tweens {
