@@ -1,0 +1,206 @@
+#include "src/board/MapManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "src/board/ScrewItem.h"
+#include "src/profile/DataCenter.h"
+#include "src/screens/level/GameNormalView.h"
+#include "src/screens/level/GamePuzzleView.h"
+#include "src/screens/meta/TaskManager.h"
+#include "src/shell/LocalInit.h"
+#include "src/shell/Tips.h"
+
+namespace tw {
+
+namespace {
+
+template <typename Pred>
+MapBlocks* FirstInDealList(MapManager& board, Pred pred)
+{
+    BlockMap* group = board.GetMapLayer() ? board.GetMapLayer()->Find(board.GetNowGroup()) : nullptr;
+    if (!group) {
+        return nullptr;
+    }
+    for (const auto& key : board.needDealLists) {
+        if (auto* block = group->Find(key); block && pred(*(*block)->mapItem)) {
+            return block->get();
+        }
+    }
+    return nullptr;
+}
+
+constexpr float SearchCooldown = 2.0f;
+
+} // namespace
+
+MapBlocks* MapManager::GetHoleWithOutKey()
+{
+    return FirstInDealList(*this, [](const MapItem& m) { return m.key.empty() && m.t != 1; });
+}
+
+MapBlocks* MapManager::GetKeyByHoleColor(const std::string& color)
+{
+    return FirstInDealList(*this, [&](const MapItem& m) { return m.key == color && m.hole != color; });
+}
+
+MapBlocks* MapManager::GetDifferentKey()
+{
+    return FirstInDealList(*this, [](const MapItem& m) { return !m.key.empty() && m.t != 1 && m.key != m.hole; });
+}
+
+MapBlocks* MapManager::GetRainbow()
+{
+    return FirstInDealList(*this, [](const MapItem& m) { return m.t == 1; });
+}
+
+bool MapManager::FindExchange(bool exchange)
+{
+    const bool openAdHole =
+        FirstInDealList(*this, [](const MapItem& m) { return m.t == 1 && !m.locked; }) != nullptr;
+    // Every free hole is tried in list order, not only the first: a hole whose colour has no
+    // screw left must not hide a move that another free hole offers.
+    bool anyFreeHole = false;
+    MapBlocks* screw = nullptr;
+    MapBlocks* hole = FirstInDealList(*this, [&](const MapItem& m) {
+        if (!m.key.empty() || m.t == 1) {
+            return false;
+        }
+        anyFreeHole = true;
+        screw = GetKeyByHoleColor(m.hole);
+        return screw != nullptr;
+    });
+    if (hole) {
+        if (exchange) {
+            cacheScrew = screw->screwItem;
+            ClickItem(hole, false);
+        }
+        return true;
+    }
+    Log::Info(std::string(anyFreeHole ? "2" : "1") + "是否解锁广告位？" + (openAdHole ? "True" : "False"));
+    return openAdHole;
+}
+
+bool MapManager::SwapAutoStep() { return waitmoving || FindExchange(true); }
+
+void MapManager::SwapTwo()
+{
+    if (waitmoving) {
+        return;
+    }
+    BlockMap* group = PlayGroup();
+    if (group) {
+        std::vector<MapBlocks*> list;
+        for (const auto& key : needDealLists) {
+            if (auto* b = group->Find(key)) {
+                list.push_back(b->get());
+            }
+        }
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const MapItem& a = *list[i]->mapItem;
+            if (a.key.empty() || a.t != 0 || a.key == a.hole) {
+                continue;
+            }
+            for (std::size_t j = i + 1; j < list.size(); ++j) {
+                const MapItem& b = *list[j]->mapItem;
+                if (b.t == 0 && b.key != b.hole && b.key == a.hole && b.hole == a.key) {
+                    cacheScrew = nullptr;
+                    if (DataCenter::instance) {
+                        DataCenter::instance->AddSwap(-1);
+                    }
+                    TaskManager::DealTask(ITask::TaskType::Prop);
+                    ForceSwapTwo(list[i], list[j]);
+                    return;
+                }
+            }
+        }
+    }
+    Tips::ShowTip(LocalInit::Get("Nomatchingfound"));
+}
+
+void MapManager::ForceSwapTwo(MapBlocks* a, MapBlocks* b)
+{
+    waitmoving = true;
+    std::swap(a->mapItem->key, b->mapItem->key);
+    WeakRef<MapManager> self(this);
+    auto landOn = [self](MapBlocks* target) {
+        WeakRef<ScrewItem> piece(target->screwItem);
+        return [self, piece] {
+            if (self) {
+                self->waitmoving = false;
+            }
+            if (piece) {
+                piece->RefreshColor();
+                piece->AnimFinish();
+            }
+        };
+    };
+    Vec3 toB = b->trans->position() + Vec3{0, 1.5f, 0};
+    Vec3 toA = a->trans->position() + Vec3{0, 1.5f, 0};
+    a->screwItem->AnimFly(toB.x, toB.y, toB.z, landOn(b));
+    b->screwItem->AnimFly(toA.x, toA.y, toA.z, landOn(a));
+    needmatch -= 2;
+    RemoveFromDeal(BlockKey(*a->mapItem));
+    RemoveFromDeal(BlockKey(*b->mapItem));
+    isMouseClick = false;
+    StartCheckGameFinish();
+}
+
+void MapManager::LookHoleWithoutKey(MapBlocks* block, std::function<void()> completion)
+{
+    // Frame steps add float error: 2 s after the last search counts as 2 s.
+    if (Time::time - clickTime < SearchCooldown - 1e-3f) {
+        return;
+    }
+    clickTime = Time::time;
+    MapBlocks* target = block ? block : GetHoleWithOutKey();
+    if (!target) {
+        return;
+    }
+    waitmoving = true;
+    WeakRef<MapManager> self(this);
+    WeakRef<ScrewItem> piece(target->screwItem);
+    MoveCamera(target->trans->position(), [self, piece, completion = std::move(completion)] {
+        if (piece) {
+            piece->AnimHoleTip();
+        }
+        if (self) {
+            self->waitmoving = false;
+        }
+        if (completion) {
+            completion();
+        }
+    });
+}
+
+void MapManager::Revivew()
+{
+    if (gameModel == Config::GameModel::Puzzle) {
+        if (auto* view = GamePuzzleView::instance) view->ShowMoveOut(false);
+    } else if (auto* view = GameNormalView::instance) {
+        view->StartTimer();
+        view->ShowMoveOut(false);
+    }
+    clickCount = 0;
+    std::shared_ptr<MapBlocks> adHole;
+    if (BlockMap* group = PlayGroup()) {
+        for (auto& [key, block] : *group) {
+            if (block->mapItem->t == 1) {
+                adHole = block;
+                break;
+            }
+        }
+    }
+    if (!adHole) {
+        Log::Error("没有找到广告孔位");
+        return;
+    }
+    std::weak_ptr<MapBlocks> weak = adHole;
+    MoveCamera(adHole->trans->position(), [weak] {
+        if (auto b = weak.lock(); b && b->screwItem && b->obj && !b->obj->IsDestroying()) {
+            b->mapItem->locked = false;
+            b->screwItem->CheckCanAction();
+        }
+    });
+}
+
+} // namespace tw

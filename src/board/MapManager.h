@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector.h"
+#include "src/board/BlockMaps.h"
+#include "src/board/MapClass.h"
+#include "src/profile/Config.h"
+#include "src/profile/Progress.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+class ScrewItem;
+
+// The board controller: owns the level in play, builds its pieces, applies moves, advances
+// layers and groups, decides win and loss, and carries out the aids.
+class MapManager : public Component {
+public:
+    static inline MapManager* instance = nullptr;
+
+    float size = 2;
+    int nowLayerIndex = 0;
+    int nowGroupIndex = 0;
+    int xCount = 0, yCount = 0;
+    int needmatchTotal = 0;
+    int needmatch = 0;
+    bool isGameing = false;
+    bool isReady = false;
+    bool isGamePause = false;
+    bool isAutoStep = false;
+    int mapIndex = 0;
+    Config::GameModel gameModel = Config::GameModel::Normal;
+    int clickCount = 0;
+    float idleTime = 0;
+    Transform* screwParent = nullptr;
+    GameObject::Template screwitem;
+    Transform* cameraTrans = nullptr;
+    float moveSpeed = 2.4f;
+    std::vector<int> groups;
+    Vec2 movex{100000, -100000};
+    Vec2 movey{100000, -100000};
+    Vec3 cachepos;
+    Vec3 mousepos;
+    ScrewItem* cacheScrew = nullptr;
+    bool draging = false;
+    bool waitmoving = false;
+    bool isMouseClick = false;
+    float clickTime = -1000;
+    int reviewCount = 0;
+    MapClass mapClass;
+    Puzzle* nowPuzzle = nullptr;
+    std::vector<LayerMap> layers;
+    std::vector<std::string> needDealLists;
+
+    // Construction. InitMap returns false (and opens nothing) when the level file is missing
+    // or unusable.
+    bool InitMap(Config::GameModel mode, int index);
+    void CreateNormal();
+    void CreatePuzzle();
+    void ResetMap();
+    void StatisticsGroup();
+    int GetNowGroup() const;
+    const MapLayer* GetLayerData() const;
+    LayerMap* GetMapLayer();
+    MapBlocks* GetBlock(int x, int y);
+    void RefreshUI();
+    void RefreshLayer();
+    void CheckNormalDeal();
+    static std::string DealColor(const std::string& color);
+
+    // Moves.
+    void ClickItem(MapBlocks* block, bool playerTap);
+
+    // Progression and level end.
+    void ShowReview();
+    void ExitGame();
+    void Replay();
+    void AlphaOldGroup(int g);
+
+    // Aids.
+    MapBlocks* GetHoleWithOutKey();
+    MapBlocks* GetKeyByHoleColor(const std::string& color);
+    MapBlocks* GetDifferentKey();
+    MapBlocks* GetRainbow();
+    bool FindExchange(bool exchange);
+    bool SwapAutoStep();
+    void SwapTwo();
+    void ForceSwapTwo(MapBlocks* a, MapBlocks* b);
+    void LookHoleWithoutKey(MapBlocks* block, std::function<void()> completion);
+    void Revivew();
+
+    // Whether the pointer is over an interface element.
+    bool IsPointerOverUI() const;
+    // The block whose piece this is, in the group in play of the layer in play.
+    MapBlocks* BlockOf(const ScrewItem* piece);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void LateUpdate() override;
+
+private:
+    std::shared_ptr<MapBlocks> CreateBlock(MapItem& cell, int layerIndex);
+    Routine WaitCreateNormal();
+    Routine WaitCreatePuzzle();
+    Routine RebuildOld(std::vector<int> oldGroups);
+    Routine CheckGameFinish();
+    Routine DestroyOldLayer();
+    void StartCheckGameFinish();
+    void MoveCamera(Vec3 target, std::function<void()> completion);
+    // A cleared layer's piece flies away by `offset` and is removed when it lands.
+    void FlyOff(MapBlocks& block, Vec3 offset);
+    Vec3 PointerScreenPosition() const;
+    void RemoveFromDeal(const std::string& key);
+    BlockMap* PlayGroup();
+    void ShowMoveOut(bool show);
+    void DragCamera();
+};
+
+} // namespace tw

@@ -1,0 +1,81 @@
+#include "src/board/MapManager.h"
+
+#include "src/board/ScrewItem.h"
+#include "src/profile/DataCenter.h"
+#include "src/shell/AdManager.h"
+
+namespace tw {
+
+namespace {
+// Screws placed by hand between two rewards of 10 coins (and an interstitial).
+constexpr int ClicksPerReward = 50;
+constexpr float TapSlopPixels = 6;
+} // namespace
+
+void MapManager::ClickItem(MapBlocks* block, bool playerTap)
+{
+    if (waitmoving || !block || !block->screwItem) {
+        return;
+    }
+    MapItem& cell = *block->mapItem;
+    if (cell.t != 1 && cell.key == cell.hole) {
+        return; // a solved cell
+    }
+    isMouseClick = playerTap;
+    ScrewItem* piece = block->screwItem;
+    if (playerTap) {
+        // A press that wandered further than a fingertip was a camera drag, not a tap.
+        if (Vec3::Distance(PointerScreenPosition(), cachepos) > TapSlopPixels) {
+            return;
+        }
+        if (piece == cacheScrew) {
+            piece->AnimDown();
+            cacheScrew = nullptr;
+            return;
+        }
+    }
+    if (cacheScrew) {
+        MapItem& lifted = *cacheScrew->mapitem;
+        if (cell.key.empty()) {
+            const bool openAdHole = cell.t == 1 && !cell.locked;
+            if (!openAdHole && cell.hole != lifted.key) {
+                return; // wrong colour: the screw stays lifted
+            }
+            const bool match = !openAdHole;
+            waitmoving = true;
+            cell.key = lifted.key;
+            lifted.key.clear();
+            if (match) {
+                --needmatch;
+                RemoveFromDeal(BlockKey(cell));
+            }
+            Vec3 target = block->trans->position() + Vec3{0, 1.5f, 0};
+            WeakRef<MapManager> self(this);
+            WeakRef<ScrewItem> landing(piece);
+            cacheScrew->AnimFly(target.x, target.y, target.z, [self, landing] {
+                if (!self) {
+                    return;
+                }
+                self->cacheScrew = nullptr;
+                self->waitmoving = false;
+                if (landing) {
+                    landing->AnimFinish();
+                }
+                self->StartCheckGameFinish();
+            });
+            if (isMouseClick && ++clickCount >= ClicksPerReward) {
+                clickCount = 0;
+                AdManager::ShowInsert();
+                if (DataCenter::instance) {
+                    DataCenter::instance->AddCoin(10);
+                }
+            }
+            return;
+        }
+        cacheScrew->AnimDown();
+    }
+    piece->AnimUp();
+    cacheScrew = piece;
+}
+
+} // namespace tw

@@ -1,0 +1,174 @@
+#include "src/board/MapManager.h"
+
+#include "engine/core/Random.h"
+#include "src/board/ScrewItem.h"
+#include "src/profile/DataCenter.h"
+#include "src/screens/level/GameNormalView.h"
+#include "src/screens/level/GamePuzzleView.h"
+#include "src/screens/meta/SkinManager.h"
+#include "src/screens/meta/TaskManager.h"
+#include "src/shell/AnalyticsReporter.h"
+#include "src/shell/Common.h"
+#include "src/shell/ViewBase.h"
+#include "src/shell/ViewManager.h"
+
+namespace tw {
+
+namespace {
+ViewBase* View(ViewBase* ViewManager::*field)
+{
+    return ViewManager::instance ? ViewManager::instance->*field : nullptr;
+}
+} // namespace
+
+void MapManager::StartCheckGameFinish() { StartRoutine("CheckGameFinish", CheckGameFinish()); }
+
+Routine MapManager::CheckGameFinish()
+{
+    RefreshUI();
+    co_await WaitForSeconds{0.4f};
+    if (needmatch > 0) {
+        if (FindExchange(false)) {
+            ShowMoveOut(false);
+            // While auto-step runs, every move by hand is followed by one automatic move.
+            if (isMouseClick && isAutoStep && !waitmoving) {
+                FindExchange(true);
+            }
+        } else {
+            ShowMoveOut(true);
+        }
+        co_return;
+    }
+    if (!isReady) {
+        co_return; // an earlier check already took this clearing
+    }
+    isReady = false;
+    const bool puzzle = gameModel == Config::GameModel::Puzzle;
+    ShowMoveOut(false);
+    if (!puzzle) {
+        if (auto* view = GameNormalView::instance) {
+            view->StartTimer();
+        }
+    }
+    co_await WaitForSeconds{0.5f};
+    DataCenter* data = DataCenter::instance;
+    if (!puzzle) {
+        if (nowLayerIndex < static_cast<int>(layers.size()) - 1) {
+            StartRoutine("DestroyOldLayer", DestroyOldLayer());
+            co_return;
+        }
+        if (data) {
+            data->SetLevel(mapIndex);
+        }
+        ViewBase::Open(View(&ViewManager::levelCompleteView));
+        TaskManager::DealTask(ITask::TaskType::Normal);
+        SkinManager::RefreshSkin(ISkin::SkinUnlockType::Normal);
+        AnalyticsReporter::Report_Chapter(mapIndex);
+        co_return;
+    }
+    if (nowGroupIndex < static_cast<int>(groups.size()) - 1) {
+        AlphaOldGroup(GetNowGroup());
+        ++nowGroupIndex;
+        if (nowPuzzle && data) {
+            nowPuzzle->g = nowGroupIndex;
+            data->SavePuzzle();
+        }
+        StartRoutine("WaitCreatePuzzle", WaitCreatePuzzle());
+        co_return;
+    }
+    if (nowPuzzle && data) {
+        nowPuzzle->g = 0;
+        nowPuzzle->cp = true;
+        data->SavePuzzle();
+    }
+    ViewBase::Open(View(&ViewManager::levelCompleteView));
+    TaskManager::DealTask(ITask::TaskType::Puzzle);
+    SkinManager::RefreshSkin(ISkin::SkinUnlockType::Puzzle);
+}
+
+Routine MapManager::DestroyOldLayer()
+{
+    if (DataCenter::instance && DataCenter::instance->isVibrationOn) {
+        Common::Vibrate();
+    }
+    if (LayerMap* layer = GetMapLayer()) {
+        for (auto& [g, group] : *layer) {
+            for (auto& [key, block] : group) {
+                if (block->obj && !block->obj->IsDestroying()) {
+                    Vec3 away{Random::Range(-20.0f, 20.0f), Random::Range(-20.0f, 20.0f), 0};
+                    FlyOff(*block, away);
+                }
+            }
+        }
+    }
+    waitmoving = true;
+    ++nowLayerIndex;
+    co_await WaitForSeconds{0.8f};
+    waitmoving = false;
+    isReady = true;
+    RefreshLayer();
+    CheckNormalDeal();
+    RefreshUI();
+    if (mapIndex <= 1) {
+        if (auto* view = GameNormalView::instance) {
+            view->ShowTutorials(2);
+        }
+    }
+}
+
+void MapManager::AlphaOldGroup(int g)
+{
+    LayerMap* layer = GetMapLayer();
+    BlockMap* group = layer ? layer->Find(g) : nullptr;
+    if (!group) {
+        return;
+    }
+    for (auto& [key, block] : *group) {
+        if (block->mapItem->t == 1) {
+            block->obj->SetActive(false);
+        } else {
+            block->screwItem->SetAlpha();
+        }
+    }
+}
+
+void MapManager::ShowReview()
+{
+    if (reviewCount > 0) {
+        --reviewCount;
+        ViewBase::Open(View(&ViewManager::levelReviveView));
+    } else {
+        ViewBase::Open(View(&ViewManager::levelFailView));
+    }
+}
+
+void MapManager::ExitGame()
+{
+    isGameing = false;
+    ViewBase::Open(View(&ViewManager::homeView));
+    if (auto* view = GameNormalView::instance) view->Hide();
+    if (auto* view = GamePuzzleView::instance) view->Hide();
+    ResetMap();
+}
+
+void MapManager::Replay()
+{
+    ResetMap();
+    if (gameModel == Config::GameModel::Puzzle) {
+        if (auto* view = GamePuzzleView::instance) view->ShowMoveOut(false);
+        nowGroupIndex = 0;
+        if (nowPuzzle && DataCenter::instance) {
+            nowPuzzle->g = 0;
+            DataCenter::instance->SavePuzzle();
+        }
+        CreatePuzzle();
+        return;
+    }
+    if (auto* view = GameNormalView::instance) {
+        view->StartTimer();
+        view->ShowMoveOut(false);
+    }
+    CreateNormal();
+}
+
+} // namespace tw

@@ -1,0 +1,301 @@
+#include "src/board/PieceArt.h"
+
+#include "engine/gfx/ParticleBurst.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/input/TapTarget.h"
+#include "src/board/ScrewItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace tw {
+
+namespace {
+
+constexpr float Pi = 3.14159265f;
+
+float Smooth(float edge0, float edge1, float x)
+{
+    float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+// Paints a square picture from a function of (u, v) in [-1, 1], v up; `aa` is one pixel in
+// those units, for soft edges.
+std::shared_ptr<Sprite> Paint(int size, float worldSize, const std::function<Color(float u, float v, float aa)>& shade)
+{
+    auto texture = std::make_shared<Texture>(size, size, FilterMode::Bilinear);
+    const float aa = 2.0f / static_cast<float>(size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2 - 1;
+            float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2 - 1;
+            texture->SetPixel(x, y, shade(u, v, aa));
+        }
+    }
+    texture->Apply();
+    return Sprite::Create(texture, 0.5f, 0.5f, static_cast<float>(size) / worldSize);
+}
+
+Color Grey(float level, float alpha) { return {level, level, level, alpha}; }
+
+// Coverage of a disc of radius r at distance d, anti-aliased over one pixel.
+float Disc(float d, float r, float aa) { return 1 - Smooth(r - aa, r + aa, d); }
+
+std::shared_ptr<Sprite> Cached(const std::string& name, const std::function<std::shared_ptr<Sprite>()>& make)
+{
+    static std::map<std::string, std::shared_ptr<Sprite>> cache;
+    auto& slot = cache[name];
+    if (!slot) {
+        slot = make();
+        slot->name = name;
+    }
+    return slot;
+}
+
+// A hue wheel colour for the ad hole's ring.
+Color Hue(float turns)
+{
+    auto channel = [&](float offset) {
+        float k = std::fmod(turns * 6 + offset, 6.0f);
+        return std::clamp(std::min(k, 4 - k), 0.0f, 1.0f);
+    };
+    return {channel(5), channel(3), channel(1), 1};
+}
+
+float SegmentDistance(float u, float v, float ax, float ay, float bx, float by)
+{
+    float px = u - ax, py = v - ay, dx = bx - ax, dy = by - ay;
+    float t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    float ex = px - dx * t, ey = py - dy * t;
+    return std::sqrt(ex * ex + ey * ey);
+}
+
+// The turning part is a recess in the head: dark where the shape is, clear elsewhere.
+std::shared_ptr<Sprite> Recess(const std::function<float(float u, float v, float aa)>& coverage)
+{
+    return Paint(96, 1.45f, [&](float u, float v, float aa) {
+        float c = coverage(u, v, aa);
+        // A light lip on the lower edge of the recess sells the depth.
+        float lip = coverage(u, v + 0.06f, aa) * (1 - c);
+        if (lip > 0.01f) {
+            return Grey(1.0f, lip * 0.55f);
+        }
+        return Grey(0.28f, c);
+    });
+}
+
+} // namespace
+
+std::shared_ptr<Sprite> PieceArt::Hole()
+{
+    return Cached("hole", [] {
+        return Paint(128, HoleDiameter, [](float u, float v, float aa) {
+            float d = std::sqrt(u * u + v * v);
+            float outer = Disc(d, 0.98f, aa);
+            float inner = Disc(d, 0.74f, aa);
+            // The rim is lit from the top-left; the pit darkens towards its upper edge.
+            float light = 0.82f + 0.18f * std::clamp((-u + v) * 0.6f, -1.0f, 1.0f);
+            Color rim = Grey(light, outer);
+            float pit = 0.16f + 0.10f * std::clamp(-v, 0.0f, 1.0f);
+            return Lerp(rim, Grey(pit, 1), inner);
+        });
+    });
+}
+
+std::shared_ptr<Sprite> PieceArt::AdHole()
+{
+    return Cached("hole_ads", [] {
+        return Paint(128, HoleDiameter, [](float u, float v, float aa) {
+            float d = std::sqrt(u * u + v * v);
+            float outer = Disc(d, 0.98f, aa);
+            float inner = Disc(d, 0.70f, aa);
+            float turns = std::atan2(v, u) / (2 * Pi) + 0.5f;
+            Color ring = Hue(turns).WithAlpha(outer);
+            return Lerp(ring, Grey(0.18f, 1), inner);
+        });
+    });
+}
+
+std::shared_ptr<Sprite> PieceArt::ScrewHead()
+{
+    return Cached("screw_head", [] {
+        return Paint(112, 1.45f, [](float u, float v, float aa) {
+            float d = std::sqrt(u * u + v * v);
+            float cover = Disc(d, 0.97f, aa);
+            // Highlight at the top-left, a darker lower edge.
+            float hx = u + 0.35f, hy = v - 0.35f;
+            float highlight = std::max(0.0f, 1 - std::sqrt(hx * hx + hy * hy) / 0.9f);
+            float edge = Smooth(0.72f, 0.97f, d) * std::clamp(0.5f - v, 0.0f, 1.0f);
+            float level = std::clamp(0.80f + 0.35f * highlight * highlight - 0.30f * edge, 0.0f, 1.0f);
+            return Grey(level, cover);
+        });
+    });
+}
+
+std::shared_ptr<Sprite> PieceArt::ScrewRim()
+{
+    return Cached("screw_rim", [] {
+        return Paint(112, 1.45f, [](float u, float v, float aa) {
+            float d = std::sqrt(u * u + v * v);
+            float ring = Disc(d, 0.97f, aa) * (1 - Disc(d, 0.86f, aa));
+            float lit = std::clamp((-u + v) * 0.7f + 0.3f, 0.0f, 1.0f);
+            return Grey(1.0f, ring * (0.25f + 0.5f * lit));
+        });
+    });
+}
+
+std::shared_ptr<Sprite> PieceArt::Shadow()
+{
+    return Cached("shadow", [] {
+        return Paint(64, 1.9f, [](float u, float v, float) {
+            float d2 = u * u + v * v;
+            return Color{0, 0, 0, 0.45f * std::exp(-d2 * 3.2f)};
+        });
+    });
+}
+
+std::shared_ptr<Sprite> PieceArt::AdBadge()
+{
+    return Cached("ad_badge", [] {
+        return Paint(64, 0.8f, [](float u, float v, float aa) {
+            float d = std::sqrt(u * u + v * v);
+            Color disc = Color::FromBytes(255, 159, 28).WithAlpha(Disc(d, 0.95f, aa));
+            // A "play" triangle pointing right.
+            float inside = std::min({u + 0.30f, 0.42f - (u * 0.5f + std::fabs(v) * 0.866f) * 1.15f});
+            float tri = Smooth(-aa, aa, inside) * (u > -0.32f ? 1.0f : 0.0f);
+            return Lerp(disc, Color::White(), tri * disc.a);
+        });
+    });
+}
+
+std::shared_ptr<Sprite> PieceArt::Spark()
+{
+    return Cached("spark", [] {
+        return Paint(32, 0.3f, [](float u, float v, float) {
+            float d2 = u * u + v * v;
+            return Color{1, 1, 1, std::exp(-d2 * 4.0f) * (d2 < 1 ? 1.0f : 0.0f)};
+        });
+    });
+}
+
+std::shared_ptr<Sprite> PieceArt::Skin(const std::string& name)
+{
+    static const std::map<std::string, std::function<float(float, float, float)>> shapes = {
+        {"skin_0", [](float u, float v, float aa) {  // cross slot
+             float d = std::min(SegmentDistance(u, v, -0.55f, 0, 0.55f, 0), SegmentDistance(u, v, 0, -0.55f, 0, 0.55f));
+             return Disc(d, 0.11f, aa);
+         }},
+        {"skin_1", [](float u, float v, float aa) {  // straight slot
+             return Disc(SegmentDistance(u, v, -0.6f, -0.25f, 0.6f, 0.25f), 0.11f, aa);
+         }},
+        {"skin_2", [](float u, float v, float aa) {  // five-point star
+             float a = std::atan2(v, u) + Pi / 2, r = std::sqrt(u * u + v * v);
+             float k = std::fabs(std::fmod(a * 5 / (2 * Pi) + 10.5f, 1.0f) - 0.5f) * 2;
+             return Disc(r, 0.28f + 0.30f * (1 - k), aa * 2);
+         }},
+        {"skin_3", [](float u, float v, float aa) {  // hex socket
+             float hex = std::max(std::fabs(u) * 0.866f + std::fabs(v) * 0.5f, std::fabs(v));
+             return Disc(hex, 0.42f, aa);
+         }},
+        {"skin_4", [](float u, float v, float aa) {  // heart
+             float x = u * 1.6f, y = v * 1.6f + 0.25f;
+             float f = std::pow(x * x + y * y - 1, 3.0f) - x * x * y * y * y;
+             return Smooth(aa * 20, -aa * 20, f);
+         }},
+        {"skin_5", [](float u, float v, float aa) {  // four-petal flower
+             float best = 10;
+             for (int i = 0; i < 4; ++i) {
+                 float a = static_cast<float>(i) * Pi / 2;
+                 best = std::min(best, std::hypot(u - 0.3f * std::cos(a), v - 0.3f * std::sin(a)));
+             }
+             return std::max(Disc(best, 0.22f, aa), Disc(std::hypot(u, v), 0.18f, aa));
+         }},
+    };
+    auto it = shapes.find(name);
+    if (it == shapes.end()) {
+        it = shapes.find("skin_0");
+    }
+    return Cached(it->first, [&] { return Recess(it->second); });
+}
+
+namespace {
+
+SpriteRenderer* AddRenderer(const char* name, Transform* parent, std::shared_ptr<Sprite> sprite, float z, int order)
+{
+    auto* object = GameObject::Create(name, parent);
+    object->transform().SetLocalPosition({0, 0, z});
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    renderer->SetSprite(std::move(sprite));
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+struct ScrewParts {
+    Transform* keyTrans;
+    SpriteRenderer* head;
+    SpriteRenderer* turning;
+    SpriteRenderer* rim;
+};
+
+ScrewParts AddScrew(Transform* parent)
+{
+    auto* key = GameObject::Create("key", parent);
+    key->transform().SetLocalPosition({0, 0, -0.05f});
+    ScrewParts parts{&key->transform(), nullptr, nullptr, nullptr};
+    parts.head = AddRenderer("head", parts.keyTrans, PieceArt::ScrewHead(), 0, 2);
+    parts.turning = AddRenderer("turn", parts.keyTrans, PieceArt::Skin("skin_0"), -0.01f, 3);
+    parts.rim = AddRenderer("ding", parts.keyTrans, PieceArt::ScrewRim(), -0.02f, 4);
+    return parts;
+}
+
+} // namespace
+
+GameObject* PieceArt::BuildScrew(Transform* parent)
+{
+    return &AddScrew(parent).keyTrans->gameObject();
+}
+
+GameObject::Template PieceArt::PieceTemplate()
+{
+    return [](Transform* parent) {
+        auto* piece = GameObject::Create("screwitem", parent);
+        Transform* root = &piece->transform();
+        SpriteRenderer* hole = AddRenderer("hole", root, Hole(), 0, 0);
+        SpriteRenderer* shadow = AddRenderer("shadow", root, Shadow(), -0.01f, 1);
+        shadow->transform().SetLocalPosition({0.12f, -0.18f, -0.01f});
+        ScrewParts screw = AddScrew(root);
+        SpriteRenderer* badge = AddRenderer("ads", root, AdBadge(), -0.1f, 6);
+        badge->transform().SetLocalPosition({0.55f, -0.55f, -0.1f});
+        auto* sparks = GameObject::Create("particle", root);
+        sparks->transform().SetLocalPosition({0, 0, -0.2f});
+        auto* burst = sparks->AddComponent<ParticleBurst>();
+
+        auto* item = piece->AddComponent<ScrewItem>();
+        item->keyTrans = screw.keyTrans;
+        item->shadow = &shadow->gameObject();
+        item->holeNormal = Hole();
+        item->holeAds = AdHole();
+        item->holeSR = hole;
+        item->keySR = screw.head;
+        item->keyAnimSR = screw.turning;
+        item->dingSR = screw.rim;
+        item->ads = &badge->gameObject();
+        item->particle = burst;
+        burst->sprite = Spark();
+
+        auto* tap = piece->AddComponent<TapTarget>();
+        tap->radius = HoleDiameter * 0.5f;
+        WeakRef<ScrewItem> weakItem(item);
+        tap->onClick.AddListener([weakItem](const TapInfo&) {
+            if (weakItem) {
+                weakItem->OnTap();
+            }
+        });
+        return piece;
+    };
+}
+
+} // namespace tw

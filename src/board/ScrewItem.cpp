@@ -1,0 +1,303 @@
+#include "src/board/ScrewItem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/gfx/ParticleBurst.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "src/board/MapManager.h"
+#include "src/board/PieceArt.h"
+#include "src/profile/DataCenter.h"
+#include "src/screens/level/GameNormalView.h"
+#include "src/screens/level/GamePuzzleView.h"
+#include "src/screens/meta/TaskManager.h"
+#include "src/shell/AdManager.h"
+#include "src/shell/LogicManager.h"
+#include "src/shell/SoundManager.h"
+
+namespace tw {
+
+namespace {
+constexpr float LiftHeight = 1.5f;
+constexpr float Turn = 0.4f;
+
+void Show(SpriteRenderer* renderer, bool shown)
+{
+    if (renderer) {
+        renderer->SetEnabled(shown);
+    }
+}
+} // namespace
+
+void ScrewItem::Init(std::shared_ptr<MapItem> item, std::function<void()> tapAction)
+{
+    mapitem = std::move(item);
+    onClick = std::move(tapAction);
+    SetSkin();
+    RefreshColor();
+    CheckCanAction();
+}
+
+void ScrewItem::SetSkin()
+{
+    const int selected = DataCenter::instance ? DataCenter::instance->skin : 0;
+    for (const auto& skin : LogicManager::Skins().skins) {
+        if (skin.index == selected) {
+            if (keyAnimSR) {
+                keyAnimSR->SetSprite(PieceArt::Skin(skin.sprite));
+            }
+            return;
+        }
+    }
+}
+
+void ScrewItem::RefreshColor()
+{
+    const MapItem& m = *mapitem;
+    if (!m.hole.empty()) {
+        if (auto c = ParseHtmlColor(m.hole)) {
+            holeColor = *c;
+            if (holeSR) holeSR->SetColor(holeColor);
+        }
+    }
+    if (!m.key.empty()) {
+        if (auto c = ParseHtmlColor(m.key)) {
+            keyColor = *c;
+            for (SpriteRenderer* r : {keySR, dingSR, keyAnimSR}) {
+                if (r) r->SetColor(keyColor);
+            }
+        }
+    }
+    if (m.t == 1 && holeSR) {
+        holeSR->SetColor(Color::White());
+    }
+}
+
+void ScrewItem::CheckCanAction()
+{
+    const MapItem& m = *mapitem;
+    canAction = !ishide && (m.t == 1 || m.key != m.hole);
+    ShowScrew(!m.key.empty());
+    if (holeSR) {
+        holeSR->SetSprite(m.t == 1 ? holeAds : holeNormal);
+    }
+    if (ads) {
+        ads->SetActive(m.locked);
+    }
+    Show(keyAnimSR, m.key != m.hole);
+}
+
+void ScrewItem::SetHide(bool hidden, float depth)
+{
+    const MapItem& m = *mapitem;
+    ishide = hidden;
+    canAction = !hidden;
+    const float alpha = hidden ? std::max(0.0f, 1 - depth) : 1.0f;
+    if (keySR) {
+        Color c = keySR->color().WithAlpha(alpha);
+        keySR->SetColor(c);
+        if (dingSR) dingSR->SetColor(c);
+    }
+    if (holeSR) {
+        holeSR->SetColor(holeSR->color().WithAlpha(alpha));
+    }
+    Show(keyAnimSR, !hidden && m.hole != m.key);
+    if (shadow) shadow->SetActive(!hidden);
+    Show(dingSR, !hidden);
+    if (m.t == 1) {
+        if (hidden && holeSR) {
+            holeSR->SetColor(holeSR->color().WithAlpha(0));
+        }
+        if (ads) ads->SetActive(!hidden);
+    }
+}
+
+void ScrewItem::SetAlpha()
+{
+    canAction = false;
+    keyColor.a = 0.5f;
+    if (keySR) keySR->SetColor(keyColor);
+    if (holeSR) holeSR->SetColor(keyColor);
+    for (SpriteRenderer* r : {dingSR, keyAnimSR}) {
+        if (r) r->SetColor(Color{0, 0, 0, 0});
+    }
+    if (shadow) shadow->SetActive(false);
+}
+
+void ScrewItem::ShowScrew(bool shown)
+{
+    if (keyTrans) {
+        keyTrans->gameObject().SetActive(shown);
+    }
+}
+
+void ScrewItem::PlayParticle()
+{
+    if (particle) {
+        particle->settings.color = keyColor.WithAlpha(1);
+        particle->Play();
+    }
+}
+
+void ScrewItem::AnimUp()
+{
+    if (mapitem->key.empty() || !keyTrans) {
+        return;
+    }
+    ShowScrew(true);
+    Tweens::MoveLocalY(*keyTrans, LiftHeight, Turn);
+    if (keyAnimSR) {
+        keyAnimSR->transform().SetLocalEulerAngles({0, 0, 0});
+        Tweens::Rotate(keyAnimSR->transform(), {0, 0, 360}, Turn, RotateMode::FullTurn);
+    }
+    if (shadow) {
+        // A lifted screw casts a larger, fainter shadow.
+        Tweens::Scale(shadow->transform(), 1.3f, Turn);
+    }
+    SoundManager::PlaySound("Screw");
+    PlayParticle();
+}
+
+void ScrewItem::AnimDown()
+{
+    if (mapitem->key.empty() || !keyTrans) {
+        return;
+    }
+    ShowScrew(true);
+    Tweens::MoveLocalY(*keyTrans, 0, Turn);
+    if (keyAnimSR) {
+        Tweens::Rotate(keyAnimSR->transform(), {0, 0, -360}, Turn, RotateMode::FullTurn);
+    }
+    if (shadow) {
+        Tweens::Scale(shadow->transform(), 1.0f, Turn);
+    }
+    SoundManager::PlaySound("Unscrew");
+    PlayParticle();
+}
+
+void ScrewItem::AnimFinish()
+{
+    if (!keyTrans) {
+        return;
+    }
+    RefreshColor();
+    // A move that carried nothing (an empty selection into an open ad hole) shows nothing.
+    if (mapitem->key.empty()) {
+        CheckCanAction();
+        return;
+    }
+    ShowScrew(true);
+    keyTrans->SetLocalPosition({0, LiftHeight, keyTrans->localPosition().z});
+    Tweens::MoveLocalY(*keyTrans, 0, Turn);
+    if (shadow) {
+        shadow->transform().SetLocalScale(Vec3::One());
+    }
+    if (keyAnimSR) {
+        Show(keyAnimSR, true);
+        WeakRef<ScrewItem> self(this);
+        Tweens::Rotate(keyAnimSR->transform(), {0, 0, -360}, Turn, RotateMode::FullTurn).OnComplete([self] {
+            if (self) {
+                Show(self->keyAnimSR, false);
+                self->CheckCanAction();
+            }
+        });
+    } else {
+        CheckCanAction();
+    }
+    SoundManager::PlaySound("Unscrew");
+    PlayParticle();
+}
+
+void ScrewItem::AnimFly(float x, float y, float /*z*/, std::function<void()> completion)
+{
+    if (!keyTrans) {
+        if (completion) completion();
+        return;
+    }
+    GameObject* copy = PieceArt::BuildScrew(nullptr);
+    copy->SetName("flying_screw");
+    // The copy looks like the screw it leaves: same tint, same turning part.
+    auto* parts = &copy->transform();
+    for (int i = 0; i < parts->childCount() && i < keyTrans->childCount(); ++i) {
+        auto* from = keyTrans->GetChild(i)->gameObject().GetComponent<SpriteRenderer>();
+        auto* to = parts->GetChild(i)->gameObject().GetComponent<SpriteRenderer>();
+        if (from && to) {
+            to->SetSprite(from->sprite());
+            to->SetColor(from->color().WithAlpha(1));
+            to->SetEnabled(from->enabled());
+            to->transform().SetLocalEulerAngles(from->transform().localEulerAngles());
+        }
+    }
+    Vec3 from = keyTrans->position();
+    Vec3 piece = transform().position();
+    copy->transform().SetPosition({from.x, from.y, -1});
+    ShowScrew(false);
+    if (shadow) {
+        shadow->transform().SetLocalScale(Vec3::One());
+    }
+    SoundManager::PlaySound("Screw");
+    // The screw sits back at rest for when it next shows.
+    Tweens::Kill(keyTrans->gameObject());
+    keyTrans->SetLocalPosition({0, 0, keyTrans->localPosition().z});
+    WeakRef<GameObject> flying(copy);
+    Tweens::NewSequence()
+        .Append(Tweens::Move(copy->transform(), {piece.x, piece.y + LiftHeight, piece.z - 1}, 0.1f))
+        .AppendCallback([] { SoundManager::PlaySound("Whoosh"); })
+        .Append(Tweens::Move(copy->transform(), {x, y, -1}, 0.3f))
+        .LinkTo(copy->Token())
+        .OnComplete([flying, completion = std::move(completion)] {
+            if (flying) {
+                GameObject::Destroy(flying.Get());
+            }
+            if (completion) {
+                completion();
+            }
+        });
+}
+
+void ScrewItem::AnimHoleTip()
+{
+    if (!holeSR) {
+        return;
+    }
+    Color remembered = holeSR->color().WithAlpha(1);
+    WeakRef<ScrewItem> self(this);
+    Tweens::Fade(*holeSR, 0.4f, 0.4f).SetLoops(4, LoopType::Yoyo).OnComplete([self, remembered] {
+        if (self && self->holeSR) {
+            self->holeSR->SetColor(remembered);
+        }
+    });
+}
+
+void ScrewItem::OnTap()
+{
+    MapManager* board = MapManager::instance;
+    if (board) {
+        board->idleTime = Time::time;
+    }
+    if (!canAction || (board && board->IsPointerOverUI())) {
+        return;
+    }
+    if (mapitem->t == 1 && mapitem->locked) {
+        WeakRef<ScrewItem> self(this);
+        AdManager::ShowReward([self] {
+            if (!self) {
+                return;
+            }
+            self->mapitem->locked = false;
+            self->CheckCanAction();
+            if (auto* view = GameNormalView::instance) view->ShowMoveOut(false);
+            if (auto* view = GamePuzzleView::instance) view->ShowMoveOut(false);
+            TaskManager::DealTask(ITask::TaskType::Ads);
+            if (MapManager::instance) {
+                MapManager::instance->clickCount = 0;
+            }
+        });
+        return;
+    }
+    if (onClick) {
+        onClick();
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/gfx/Color.h"
+#include "engine/gfx/Texture.h"
+#include "src/board/MapClass.h"
+
+#include <functional>
+#include <memory>
+
+namespace tw {
+
+class GameObject;
+class ParticleBurst;
+class SpriteRenderer;
+class Transform;
+
+// One board piece: a hole and maybe a screw, drawn from the cell's own record.
+class ScrewItem : public Component {
+public:
+    std::shared_ptr<MapItem> mapitem;
+    Transform* keyTrans = nullptr;
+    GameObject* shadow = nullptr;
+    std::shared_ptr<Sprite> holeNormal;
+    std::shared_ptr<Sprite> holeAds;
+    SpriteRenderer* holeSR = nullptr;
+    SpriteRenderer* keySR = nullptr;
+    SpriteRenderer* keyAnimSR = nullptr;
+    SpriteRenderer* dingSR = nullptr;
+    GameObject* ads = nullptr;
+    ParticleBurst* particle = nullptr;
+    std::function<void()> onClick;
+    bool canAction = false;
+    bool ishide = false;
+    Color keyColor = Color::White();
+    Color holeColor = Color::White();
+
+    void Init(std::shared_ptr<MapItem> item, std::function<void()> tapAction);
+    void SetSkin();
+    void RefreshColor();
+    void CheckCanAction();
+    void SetHide(bool hidden, float depth);
+    void SetAlpha();
+    void AnimUp();
+    void AnimDown();
+    void AnimFly(float x, float y, float z, std::function<void()> completion);
+    void AnimFinish();
+    void AnimHoleTip();
+    // The pointer was pressed and released on this piece.
+    void OnTap();
+
+private:
+    void ShowScrew(bool shown);
+    void PlayParticle();
+};
+
+} // namespace tw

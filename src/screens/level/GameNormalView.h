@@ -1,0 +1,26 @@
+#pragma once
+
+#include "src/screens/level/LevelViewBase.h"
+
+namespace tw {
+
+// The screen around a numbered level: title, progress, level timer, aids.
+class GameNormalView : public LevelViewBase {
+public:
+    static inline GameNormalView* instance = nullptr;
+    std::string timeoutText;
+
+    void Show(int index);
+    void OnMapInited() override;
+    void StartTimer();
+    void ShowTutorials(int step);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Routine TimeOut();
+};
+
+} // namespace tw

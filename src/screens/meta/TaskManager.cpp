@@ -1,0 +1,29 @@
+#include "src/screens/meta/TaskManager.h"
+
+#include "src/profile/DataCenter.h"
+#include "src/shell/LogicManager.h"
+#include "src/shell/SingleInstance.h"
+
+namespace tw {
+
+void TaskManager::Awake() { ClaimInstance(instance, *this); }
+
+void TaskManager::OnDestroy() { ReleaseInstance(instance, *this); }
+
+void TaskManager::DealTask(ITask::TaskType type)
+{
+    DataCenter* data = DataCenter::instance;
+    if (!data) {
+        return;
+    }
+    for (const Task& task : LogicManager::Tasks().tasks) {
+        TaskProgress& progress = data->GetTaskProgress(task.index);
+        if (task.tType == type) {
+            ++progress.pg;
+            break;
+        }
+    }
+    data->SaveTask();
+}
+
+} // namespace tw

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "src/profile/Catalogues.h"
+
+namespace tw {
+
+// Counts progress towards the daily tasks.
+class TaskManager : public Component {
+public:
+    static inline TaskManager* instance = nullptr;
+
+    // One unit of progress for the first catalogue task of that type.
+    static void DealTask(ITask::TaskType type);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+} // namespace tw

@@ -1,0 +1,18 @@
+#include "src/shell/ViewBase.h"
+
+#include "engine/core/GameObject.h"
+
+namespace tw {
+
+void ViewBase::Hide() { gameObject().SetActive(false); }
+
+void ViewBase::Open(ViewBase* view)
+{
+    if (!view) {
+        return;
+    }
+    view->gameObject().SetActive(true);
+    view->OnShow();
+}
+
+} // namespace tw

@@ -1,0 +1,127 @@
+#include "BoardFixture.h"
+
+#include "src/shell/Tips.h"
+#include "tests/platform/LogCapture.h"
+
+using namespace tw;
+using namespace tw::test;
+
+TEST_F(BoardTest, SwapTwoSolvesAPairOfScrewsInEachOthersHoles)
+{
+    WriteLevel("normal_1", LevelJson(4, 1, {LayerJson({{0, 0, B, R}, {1, 0, G, Y}, {2, 0, R, B}, {3, 0, Y, ""}})}));
+    DataCenter::instance->AddSwap(1);
+    Open(Config::GameModel::Normal, 1);
+    const int before = board->needmatch;
+    board->SwapTwo();
+    Settle();
+    EXPECT_EQ(At(0, 0)->mapItem->key, B);
+    EXPECT_EQ(At(2, 0)->mapItem->key, R);
+    EXPECT_EQ(board->needmatch, before - 2);
+    EXPECT_EQ(DataCenter::instance->swap, 0);
+    EXPECT_EQ(board->needDealLists, (std::vector<std::string>{"1_0", "3_0"}));
+}
+
+TEST_F(BoardTest, SwapTwoWithoutAPairKeepsThePropAndSaysSo)
+{
+    WriteLevel("normal_1", LevelJson(3, 1, {LayerJson({{0, 0, B, R}, {1, 0, G, B}, {2, 0, R, ""}})}));
+    DataCenter::instance->AddSwap(1);
+    Open(Config::GameModel::Normal, 1);
+    auto toasts = Tips::Shown().size();
+    board->SwapTwo();
+    EXPECT_EQ(DataCenter::instance->swap, 1);
+    ASSERT_EQ(Tips::Shown().size(), toasts + 1);
+    EXPECT_EQ(Tips::Shown().back(), "Nomatchingfound");
+    EXPECT_FALSE(board->waitmoving);
+}
+
+TEST_F(BoardTest, FindExchangeCountsAnOpenAdHoleAsAMoveButNotALockedOne)
+{
+    WriteLevel("normal_1", LevelJson(3, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, B}, {2, 0, "", "", 1}})}));
+    Open(Config::GameModel::Normal, 1);
+    LogCapture log;
+    EXPECT_FALSE(board->FindExchange(false));
+    EXPECT_TRUE(log.Contains("1是否解锁广告位？False"));
+    At(2, 0)->mapItem->locked = false;
+    EXPECT_TRUE(board->FindExchange(false));
+    EXPECT_TRUE(log.Contains("1是否解锁广告位？True"));
+}
+
+TEST_F(BoardTest, FindExchangeLooksPastAFreeHoleWhoseColourHasNoScrewLeft)
+{
+    // The first free hole is green and no green screw is left; the second free hole fits.
+    WriteLevel("normal_1", LevelJson(4, 1, {LayerJson({{0, 0, G, ""}, {1, 0, B, R}, {2, 0, R, ""}, {3, 0, G, G}})}));
+    Open(Config::GameModel::Normal, 1);
+    EXPECT_TRUE(board->FindExchange(false));
+    EXPECT_TRUE(board->FindExchange(true));
+    EXPECT_EQ(At(2, 0)->mapItem->key, R);
+}
+
+TEST_F(BoardTest, AutoMoveTakesTheFirstFreeHoleAndTheFirstScrewOfItsColourInListOrder)
+{
+    WriteLevel("normal_1", LevelJson(5, 1, {LayerJson({{0, 0, G, R}, {1, 0, R, ""}, {2, 0, Y, R}, {3, 0, B, ""},
+                                                       {4, 0, R, G}})}));
+    Open(Config::GameModel::Normal, 1);
+    ASSERT_TRUE(board->FindExchange(true));
+    EXPECT_EQ(At(1, 0)->mapItem->key, R);
+    EXPECT_TRUE(At(0, 0)->mapItem->key.empty()) << "the first red screw in list order moved";
+    EXPECT_EQ(At(2, 0)->mapItem->key, R);
+    EXPECT_FALSE(board->isMouseClick);
+}
+
+TEST_F(BoardTest, WhileAutoStepRunsAHandMoveIsFollowedByOneAutomaticMove)
+{
+    WriteLevel("normal_1", LevelJson(5, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}, {2, 0, G, B}, {3, 0, Y, G},
+                                                       {4, 0, Y, ""}})}));
+    Open(Config::GameModel::Normal, 1);
+    board->isAutoStep = true;
+    Move(0, 0, 1, 0);
+    board->isMouseClick = true; // as if the player had tapped
+    Settle();
+    EXPECT_EQ(At(0, 0)->mapItem->key, B) << "the automatic move filled the freed blue hole";
+    EXPECT_TRUE(At(2, 0)->mapItem->key.empty());
+    EXPECT_EQ(At(4, 0)->mapItem->key, "") << "only one automatic move";
+}
+
+TEST_F(BoardTest, SearchIgnoresARepeatWithinTwoSeconds)
+{
+    WriteLevel("normal_1", LevelJson(3, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}, {2, 0, B, ""}})}));
+    Open(Config::GameModel::Normal, 1);
+    struct Case {
+        double apart;
+        bool secondRuns;
+    };
+    for (Case c : {Case{1.9, false}, Case{2.0, true}}) {
+        board->clickTime = -1000;
+        int completions = 0;
+        board->LookHoleWithoutKey(nullptr, [&] { ++completions; });
+        Engine::Get().StepSeconds(c.apart);
+        board->LookHoleWithoutKey(nullptr, [&] { ++completions; });
+        Settle();
+        EXPECT_EQ(completions, c.secondRuns ? 2 : 1) << c.apart;
+    }
+    EXPECT_EQ(board->cameraTrans->position(), At(1, 0)->trans->position()) << "the camera went to the free hole";
+}
+
+TEST_F(BoardTest, ReviveOpensTheAdHoleOnceTheCameraArrives)
+{
+    WriteLevel("normal_1", LevelJson(3, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}, {2, 0, "", "", 1}})}));
+    Open(Config::GameModel::Normal, 1);
+    board->clickCount = 9;
+    board->Revivew();
+    EXPECT_EQ(board->clickCount, 0);
+    EXPECT_TRUE(normalView->IsRoutineRunning("TimeOut"));
+    EXPECT_TRUE(At(2, 0)->mapItem->locked);
+    Engine::Get().StepSeconds(0.4 + 1.0 / 60);
+    EXPECT_FALSE(At(2, 0)->mapItem->locked);
+    EXPECT_FALSE(At(2, 0)->screwItem->ads->activeSelf());
+}
+
+TEST_F(BoardTest, ReviveWithoutAnAdHoleOnlyRestartsTheTimer)
+{
+    WriteLevel("normal_1", LevelJson(2, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}})}));
+    Open(Config::GameModel::Normal, 1);
+    LogCapture log;
+    board->Revivew();
+    EXPECT_TRUE(log.Contains("没有找到广告孔位"));
+    EXPECT_TRUE(normalView->IsRoutineRunning("TimeOut"));
+}
