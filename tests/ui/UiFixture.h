@@ -131,6 +131,8 @@ protected:
         Engine::Get().StepFrames(2);
     }
 
+    Engine& engine() { return Engine::Get(); }
+
     FakeRasterizer rasterizer;
 };
 
