@@ -1,0 +1,75 @@
+#include "BoardFixture.h"
+
+#include "engine/input/Input.h"
+
+using namespace tw;
+using namespace tw::test;
+
+namespace {
+
+// Player taps: the board compares the pointer with where it was pressed (cachepos).
+class TapsTest : public BoardTest {
+protected:
+    void SetUp() override
+    {
+        BoardTest::SetUp();
+        Input::Reset();
+        WriteLevel("normal_1", LevelJson(4, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}, {2, 0, R, B}, {3, 0, B, ""}})}));
+        Open(Config::GameModel::Normal, 1);
+    }
+    void TearDown() override
+    {
+        Input::Reset();
+        BoardTest::TearDown();
+    }
+    // Pressed at (100, 100), released `slop` pixels away, then the tap reaches the board.
+    void Tap(MapBlocks* block, float slop = 0)
+    {
+        board->cachepos = {100, 100, 0};
+        Input::Feed({PointerEvent::Type::Move, {100 + slop, 100}});
+        Input::BeginFrame();
+        board->ClickItem(block, true);
+    }
+};
+
+} // namespace
+
+TEST_F(TapsTest, AReleaseSixPixelsAwayIsATapAndSevenIsADrag)
+{
+    Tap(At(0, 0), 7);
+    EXPECT_EQ(board->cacheScrew, nullptr);
+    Tap(At(0, 0), 6);
+    EXPECT_EQ(board->cacheScrew, At(0, 0)->screwItem);
+}
+
+TEST_F(TapsTest, TappingTheLiftedScrewAgainPutsItBack)
+{
+    Tap(At(0, 0));
+    Engine::Get().StepSeconds(0.4);
+    EXPECT_FLOAT_EQ(At(0, 0)->screwItem->keyTrans->localPosition().y, 1.5f);
+    Tap(At(0, 0));
+    EXPECT_EQ(board->cacheScrew, nullptr);
+    Engine::Get().StepSeconds(0.4);
+    EXPECT_FLOAT_EQ(At(0, 0)->screwItem->keyTrans->localPosition().y, 0.0f);
+}
+
+TEST_F(TapsTest, TheFiftiethScrewPlacedByHandPaysTenCoinsOnce)
+{
+    board->clickCount = 48;
+    Tap(At(0, 0));
+    Tap(At(1, 0)); // 49th
+    Settle();
+    EXPECT_EQ(DataCenter::instance->coin, 0);
+    Tap(At(2, 0));
+    Tap(At(3, 0)); // 50th
+    EXPECT_EQ(DataCenter::instance->coin, 10);
+    EXPECT_EQ(board->clickCount, 0);
+}
+
+TEST_F(TapsTest, MovesMadeByAidsDoNotCount)
+{
+    board->clickCount = 49;
+    Move(0, 0, 1, 0);
+    EXPECT_EQ(board->clickCount, 49);
+    EXPECT_EQ(DataCenter::instance->coin, 0);
+}
