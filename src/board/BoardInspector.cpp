@@ -1,0 +1,172 @@
+#include "src/board/BoardInspector.h"
+
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Inspector.h"
+#include "src/board/MapManager.h"
+#include "src/board/ScrewItem.h"
+#include "src/profile/DataCenter.h"
+#include "src/screens/level/GameNormalView.h"
+#include "src/screens/level/GamePuzzleView.h"
+#include "src/shell/ViewBase.h"
+#include "src/shell/ViewManager.h"
+
+#include <charconv>
+
+namespace tw {
+
+namespace {
+
+json::Value Pair(Vec2 v) { return json::Value::array({v.x, v.y}); }
+
+json::Value CellJson(int layer, int g, const MapBlocks& block)
+{
+    const MapItem& m = *block.mapItem;
+    const ScrewItem* piece = block.screwItem;
+    bool alive = block.obj && !block.obj->IsDestroying();
+    json::Value cell = json::Value::object();
+    cell["layer"] = layer;
+    cell["g"] = g;
+    cell["x"] = m.x;
+    cell["y"] = m.y;
+    cell["key"] = m.key;
+    cell["hole"] = m.hole;
+    cell["t"] = m.t;
+    cell["locked"] = m.locked;
+    cell["canAction"] = piece && piece->canAction;
+    cell["ishide"] = piece && piece->ishide;
+    cell["active"] = alive && block.obj->activeInHierarchy();
+    cell["alpha"] = piece && piece->holeSR ? piece->holeSR->color().a : 0.0f;
+    return cell;
+}
+
+json::Value BoardJson()
+{
+    MapManager* b = MapManager::instance;
+    if (!b) {
+        return json::Value::object();
+    }
+    json::Value out = json::Value::object();
+    out["mode"] = b->gameModel == Config::GameModel::Puzzle ? "puzzle" : "normal";
+    out["mapIndex"] = b->mapIndex;
+    out["nowLayerIndex"] = b->nowLayerIndex;
+    out["nowGroupIndex"] = b->nowGroupIndex;
+    out["groups"] = b->groups;
+    out["needmatch"] = b->needmatch;
+    out["needmatchTotal"] = b->needmatchTotal;
+    out["isGameing"] = b->isGameing;
+    out["isReady"] = b->isReady;
+    out["isGamePause"] = b->isGamePause;
+    out["isAutoStep"] = b->isAutoStep;
+    out["waitmoving"] = b->waitmoving;
+    out["reviewCount"] = b->reviewCount;
+    out["clickCount"] = b->clickCount;
+    out["cacheScrew"] = b->cacheScrew ? json::Value(BlockKey(*b->cacheScrew->mapitem)) : json::Value(nullptr);
+    Vec3 camera = b->cameraTrans ? b->cameraTrans->position() : Vec3{};
+    out["camera"] = json::Value::array({camera.x, camera.y});
+    out["movex"] = Pair(b->movex);
+    out["movey"] = Pair(b->movey);
+    out["needDealLists"] = b->needDealLists;
+    json::Value cells = json::Value::array();
+    for (std::size_t i = 0; i < b->layers.size(); ++i) {
+        for (auto& [g, group] : b->layers[i]) {
+            for (auto& [key, block] : group) {
+                cells.push_back(CellJson(static_cast<int>(i), g, *block));
+            }
+        }
+    }
+    out["cells"] = std::move(cells);
+    return out;
+}
+
+json::Value ProfileJson()
+{
+    DataCenter* d = DataCenter::instance;
+    if (!d) {
+        return json::Value::object();
+    }
+    json::Value out = json::Value::object();
+    out["coin"] = d->coin;
+    out["ticket"] = d->ticket;
+    out["swap"] = d->swap;
+    out["autoStep"] = d->autoStep;
+    out["skin"] = d->skin;
+    out["level"] = d->level;
+    out["ipuzzles"] = json::ToValue(d->ipuzzles);
+    out["taskDatas"] = json::ToValue(d->taskDatas);
+    out["skinunlock"] = d->skinunlock;
+    out["isVolumeOn"] = d->isVolumeOn;
+    out["isVibrationOn"] = d->isVibrationOn;
+    return out;
+}
+
+bool ParseInt(const std::string& text, int& out)
+{
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+
+InspectorReply OpenLevel(const std::vector<std::string>& args)
+{
+    int index = 0;
+    if (args.size() != 2 || (args[0] != "normal" && args[0] != "puzzle") || !ParseInt(args[1], index) || index < 1) {
+        return {false, "usage: level normal|puzzle N (N from 1)"};
+    }
+    if (!MapManager::instance) {
+        return {false, "no board in this scene"};
+    }
+    // The way the home screen or the gallery opens it: the other screens close first.
+    if (ViewManager* views = ViewManager::instance) {
+        if (views->homeView) views->homeView->Hide();
+    }
+    if (args[0] == "normal") {
+        auto* view = GameNormalView::instance;
+        if (!view) return {false, "no normal level screen"};
+        view->gameObject().SetActive(true);
+        view->Show(index);
+    } else {
+        auto* view = GamePuzzleView::instance;
+        if (!view) return {false, "no puzzle level screen"};
+        view->gameObject().SetActive(true);
+        view->Show(index);
+    }
+    if (!MapManager::instance->isGameing) {
+        return {false, "level " + args[0] + " " + args[1] + " could not be opened"};
+    }
+    return {true, {}, 0};
+}
+
+InspectorReply TapCell(const std::vector<std::string>& args)
+{
+    int x = 0, y = 0;
+    if (args.size() != 2 || !ParseInt(args[0], x) || !ParseInt(args[1], y)) {
+        return {false, "usage: tapcell X Y"};
+    }
+    MapManager* board = MapManager::instance;
+    MapBlocks* block = board ? board->GetBlock(x, y) : nullptr;
+    if (!block || !block->obj || block->obj->IsDestroying()) {
+        return {false, "no cell " + args[0] + "," + args[1] + " in the group in play"};
+    }
+    Camera* camera = Camera::main();
+    if (!camera) {
+        return {false, "no world camera"};
+    }
+    Vec3 screen = camera->WorldToScreenPoint(block->trans->position());
+    Input::Feed({PointerEvent::Type::Move, {screen.x, screen.y}});
+    Input::Feed({PointerEvent::Type::Down, {screen.x, screen.y}});
+    Input::Feed({PointerEvent::Type::Up, {screen.x, screen.y}});
+    return {true, {}, 2};
+}
+
+} // namespace
+
+void RegisterBoardInspector()
+{
+    Inspector::AddSection("board", BoardJson);
+    Inspector::AddSection("profile", ProfileJson);
+    Inspector::AddCommand("level", OpenLevel);
+    Inspector::AddCommand("tapcell", TapCell);
+}
+
+} // namespace tw
