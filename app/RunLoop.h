@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/gfx/WorldRenderer.h"
+#include "engine/ui/UIRenderer.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace tw {
+
+class Backend;
+
+// What every run needs at each frame, as engine hooks: the wall clock moves with unscaled
+// time, and the preferences store is written at the end of any frame that changed it.
+// Removed again when this goes.
+class FrameServices {
+public:
+    FrameServices();
+    ~FrameServices();
+    FrameServices(const FrameServices&) = delete;
+    FrameServices& operator=(const FrameServices&) = delete;
+
+private:
+    int clockHook_ = 0;
+    int prefsHook_ = 0;
+};
+
+// Plays frames on a backend: events in, one engine step, the picture out. Window runs draw
+// every frame and keep to the target frame rate; headless runs step a fixed 1/60 s as fast as
+// they can and draw only when a screenshot is taken.
+class RunLoop {
+public:
+    // No frame limit when `maxFrames` is empty.
+    RunLoop(Backend& backend, std::optional<int> maxFrames);
+
+    // One frame; false, playing none, once the window is closed or the limit is reached.
+    bool Frame();
+    // Draws the current state and saves it as a PNG.
+    bool Screenshot(const std::filesystem::path& file);
+    int framesPlayed() const { return played_; }
+
+private:
+    void Draw();
+
+    Backend& backend_;
+    std::optional<int> maxFrames_;
+    int played_ = 0;
+    bool closed_ = false;
+    double delta_;
+    WorldRenderer world_;
+    UIRenderer ui_;
+};
+
+} // namespace tw

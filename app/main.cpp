@@ -1,0 +1,95 @@
+#include "app/Harness.h"
+#include "app/Options.h"
+#include "app/RunLoop.h"
+#include "engine/backend/Backend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/DataDir.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/SystemInfo.h"
+#include "src/shell/GameEntry.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tw;
+
+void OpenDataFolder(const Options& options)
+{
+    std::filesystem::path dir = ResolveDataDir(options.dataDir);
+    // Without a data folder the game still runs; it just forgets everything on exit.
+    if (!EnsureDirectory(dir)) {
+        Log::Error("Data folder unusable, nothing will be saved: " + dir.string());
+        return;
+    }
+    Log::SetFile(dir / "twistwork.log");
+    Prefs::Open(dir);
+    Log::Info("Data folder: " + dir.string());
+}
+
+int Run(const Options& options)
+{
+    OpenDataFolder(options);
+    SystemInfo::SetAppVersion(TW_VERSION);
+    SystemInfo::SetLanguageOverride(options.game.language);
+    if (options.seed) {
+        Random::InitState(*options.seed);
+    }
+    if (options.now) {
+        Clock::Set(*options.now);
+    }
+    Resources::Instance().SetRoot(TW_ASSETS_DIR);
+    Resources::Instance().SetOverlay(options.assetsOverlay);
+
+    BackendOptions backendOptions;
+    backendOptions.headless = options.headless;
+    backendOptions.width = options.width;
+    backendOptions.height = options.height;
+    std::unique_ptr<Backend> backend = Backend::Open(backendOptions);
+    if (!backend) {
+        return 1;
+    }
+    Input::Install();
+    FrameServices services;
+    RegisterGameScenes(options.game);
+
+    RunLoop loop(*backend, options.frames);
+    int status = 0;
+    if (options.script) {
+        HarnessHost host{[&] { return loop.Frame(); }, [&](const auto& file) { return loop.Screenshot(file); },
+                         StartGame};
+        status = RunScriptSource(*options.script, host);
+    } else {
+        StartGame();
+        while (loop.Frame()) {
+        }
+    }
+    if (!options.screenshot.empty() && status != 2 && !loop.Screenshot(options.screenshot)) {
+        status = 1;
+    }
+    Prefs::Instance().Flush();
+    // Objects go before the backend whose textures and sounds they may hold.
+    Engine::Get().Reset();
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.action) {
+    case CommandLine::Action::Error: std::fprintf(stderr, "twistwork: %s\n", line.error.c_str()); return 2;
+    case CommandLine::Action::Help: std::fputs(UsageText(), stdout); return 0;
+    case CommandLine::Action::Version: std::printf("twistwork %s\n", TW_VERSION); return 0;
+    case CommandLine::Action::Run: break;
+    }
+    return Run(line.options);
+}
