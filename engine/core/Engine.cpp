@@ -13,6 +13,17 @@ Engine& Engine::Get()
     return engine;
 }
 
+Engine::~Engine()
+{
+    // At exit, objects go while the lists their components unregister from still exist.
+    while (!sceneRoots_.empty()) {
+        sceneRoots_.pop_back();
+    }
+    while (!persistentRoots_.empty()) {
+        persistentRoots_.pop_back();
+    }
+}
+
 void Engine::Step(double unscaledDelta)
 {
     // A long stall (a window dragged, a debugger) must not fast-forward the game.

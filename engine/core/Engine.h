@@ -57,6 +57,7 @@ private:
     friend class Transform;
 
     Engine() = default;
+    ~Engine();
 
     void Enlist(Component& c);
     void Delist(Component& c);
