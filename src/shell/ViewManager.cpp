@@ -1,11 +1,15 @@
 #include "src/shell/ViewManager.h"
 
-#include "src/shell/SingleInstance.h"
-
 namespace tw {
 
-void ViewManager::Awake() { ClaimInstance(instance, *this); }
+// The main scene is loaded once per run, so the newest manager is the one.
+void ViewManager::Awake() { instance = this; }
 
-void ViewManager::OnDestroy() { ReleaseInstance(instance, *this); }
+void ViewManager::OnDestroy()
+{
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
 
 } // namespace tw
