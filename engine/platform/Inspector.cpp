@@ -105,7 +105,7 @@ std::optional<InspectorReply> Inspector::Run(std::string_view verb, const std::v
         return command(args);
     } catch (const std::exception& e) {
         Log::Error("inspector: command " + std::string(verb) + " failed: " + e.what());
-        return InspectorReply{false, std::string(verb) + ": " + e.what(), 0};
+        return InspectorReply{false, e.what(), 0};
     }
 }
 

@@ -1,0 +1,124 @@
+// The real executable, run as a tester would run it.
+#include "tests/harness/TempDir.h"
+
+#include "engine/platform/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace tw;
+using namespace tw::test;
+
+namespace {
+
+const std::string Binary = std::string(TW_BINARY_DIR) + "/app/twistwork";
+
+std::string Slurp(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class BinaryTest : public ::testing::Test {
+protected:
+    // Runs the binary with `args` in the test's folder (its data folder there too); the exit
+    // status, with standard error kept in `err`.
+    int Run(const std::string& args)
+    {
+        std::string command = "cd '" + dir.path().string() + "' && '" + Binary + "' --headless --data-dir data " + args +
+                              " 2> err.txt > out.txt";
+        int status = std::system(command.c_str());
+        err = Slurp(dir / "err.txt");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+
+    TempDir dir;
+    std::string err;
+};
+
+} // namespace
+
+TEST_F(BinaryTest, AHeadlessRunSavesItsLastFrameAsAPng)
+{
+    ASSERT_EQ(Run("--frames 30 --screenshot out.png"), 0) << err;
+    std::string png = Slurp(dir / "out.png");
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_TRUE(std::filesystem::exists(dir / "data/twistwork.log"));
+}
+
+TEST_F(BinaryTest, BadOptionsAreOneLineAndStatusTwo)
+{
+    for (const char* args : {"--bogus", "--size 10", "--ads maybe", "--frames"}) {
+        EXPECT_EQ(Run(args), 2) << args;
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+        EXPECT_EQ(err.rfind("twistwork: ", 0), 0u) << err;
+    }
+}
+
+TEST_F(BinaryTest, ScriptStatusIsZeroOneOrTwo)
+{
+    Write("good.qa", "wait 0.5\nexpect /frame == 30\nprefs set qaProbe int 3\nexpect /prefs/qaProbe == 3\n");
+    Write("failing.qa", "frames 2\nexpect /frame == 3\n");
+    Write("broken.qa", "frames 2\n\nfly 3\n");
+    EXPECT_EQ(Run("--script good.qa"), 0) << err;
+    EXPECT_NE(Slurp(dir / "data/prefs.json").find("\"qaProbe\""), std::string::npos);
+    EXPECT_EQ(Run("--script failing.qa"), 1);
+    EXPECT_NE(err.find("failing.qa:2: expect /frame: expected == 3, actual 2"), std::string::npos) << err;
+    EXPECT_EQ(Run("--script broken.qa"), 2);
+    EXPECT_NE(err.find("broken.qa:3: unknown command 'fly'"), std::string::npos) << err;
+    EXPECT_EQ(Run("--script missing.qa"), 2);
+    EXPECT_NE(err.find("missing.qa: cannot read the script"), std::string::npos) << err;
+}
+
+TEST_F(BinaryTest, AnotherProgramDrivesTheGameStepByStep)
+{
+    int toGame[2], fromGame[2];
+    ASSERT_EQ(pipe(toGame), 0);
+    ASSERT_EQ(pipe(fromGame), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(toGame[0], 0);
+        dup2(fromGame[1], 1);
+        close(toGame[1]);
+        close(fromGame[0]);
+        if (chdir(dir.path().c_str()) == 0) {
+            execl(Binary.c_str(), Binary.c_str(), "--headless", "--data-dir", "data", "--script", "-", nullptr);
+        }
+        _exit(127);
+    }
+    close(toGame[0]);
+    close(fromGame[1]);
+    FILE* send = fdopen(toGame[1], "w");
+    FILE* receive = fdopen(fromGame[0], "r");
+    auto say = [&](const std::string& line) {
+        std::fputs((line + "\n").c_str(), send);
+        std::fflush(send);
+        char reply[512] = {};
+        return std::fgets(reply, sizeof reply, receive) ? std::string(reply) : std::string("(no reply)");
+    };
+    EXPECT_EQ(say("frames 5"), "ok\n");
+    EXPECT_EQ(say("dump state.json"), "ok\n");
+    json::Value dump = json::Value::parse(Slurp(dir / "state.json"), nullptr, false);
+    EXPECT_EQ(dump.value("frame", -1), 5);
+    EXPECT_EQ(say("expect /frame == 6"), "fail: expect /frame: expected == 6, actual 5\n");
+    EXPECT_EQ(say("quit"), "ok\n");
+    std::fclose(send);
+    std::fclose(receive);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+}
