@@ -1,0 +1,47 @@
+#include "src/shell/LocalTxt.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "src/shell/LocalInit.h"
+
+namespace tw {
+
+LocalTxt* LocalTxt::Attach(Text& label, std::string key)
+{
+    auto* local = label.gameObject().AddComponent<LocalTxt>();
+    local->label = &label;
+    local->key = std::move(key);
+    return local;
+}
+
+void LocalTxt::SetText()
+{
+    if (key.empty()) {
+        return;
+    }
+    if (!label) {
+        label = gameObject().GetComponent<Text>();
+    }
+    if (!label) {
+        return;
+    }
+    label->richText = true;
+    std::string text = LocalInit::Get(key);
+    for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
+        text.replace(at, 2, "\n");
+    }
+    label->SetText(std::move(text));
+}
+
+void LocalTxt::OnEnable()
+{
+    refreshListener_ = LocalInit::actionRefresh.AddListener([this] { SetText(); });
+}
+
+void LocalTxt::OnDisable()
+{
+    LocalInit::actionRefresh.RemoveListener(refreshListener_);
+    refreshListener_ = 0;
+}
+
+} // namespace tw
