@@ -23,7 +23,7 @@ json::Value Pair(Vec2 v) { return json::Value::array({v.x, v.y}); }
 json::Value CellJson(int layer, int g, const MapBlocks& block)
 {
     const MapItem& m = *block.mapItem;
-    const ScrewItem* piece = block.screwItem;
+    const ScrewItem* piece = block.screwItem.Get();
     bool alive = block.obj && !block.obj->IsDestroying();
     json::Value cell = json::Value::object();
     cell["layer"] = layer;

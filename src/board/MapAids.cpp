@@ -71,7 +71,7 @@ bool MapManager::FindExchange(bool exchange)
     });
     if (hole) {
         if (exchange) {
-            cacheScrew = screw->screwItem;
+            cacheScrew = screw->screwItem.Get();
             ClickItem(hole, false);
         }
         return true;
@@ -123,7 +123,7 @@ void MapManager::ForceSwapTwo(MapBlocks* a, MapBlocks* b)
     std::swap(a->mapItem->key, b->mapItem->key);
     WeakRef<MapManager> self(this);
     auto landOn = [self](MapBlocks* target) {
-        WeakRef<ScrewItem> piece(target->screwItem);
+        WeakRef<ScrewItem> piece = target->screwItem;
         return [self, piece] {
             if (self) {
                 self->waitmoving = false;
@@ -158,7 +158,7 @@ void MapManager::LookHoleWithoutKey(MapBlocks* block, std::function<void()> comp
     }
     waitmoving = true;
     WeakRef<MapManager> self(this);
-    WeakRef<ScrewItem> piece(target->screwItem);
+    WeakRef<ScrewItem> piece = target->screwItem;
     MoveCamera(target->trans->position(), [self, piece, completion = std::move(completion)] {
         if (piece) {
             piece->AnimHoleTip();

@@ -29,7 +29,10 @@ void MapManager::MoveCamera(Vec3 target, std::function<void()> completion)
 
 void MapManager::FlyOff(MapBlocks& block, Vec3 offset)
 {
-    WeakRef<GameObject> piece(block.obj);
+    if (!block.obj) {
+        return;
+    }
+    WeakRef<GameObject> piece = block.obj;
     Tweens::MoveLocal(*block.trans, block.trans->localPosition() + offset, 0.5f)
         .SetEase(Ease::InQuart)
         .OnComplete([piece] {

@@ -156,10 +156,11 @@ std::shared_ptr<MapBlocks> MapManager::CreateBlock(MapItem& cell, int layerIndex
     *block->mapItem = cell.Copy();
     block->mapItem->locked = cell.t == 1;
 
-    block->obj = GameObject::Instantiate(screwitem, screwParent);
-    if (!block->obj) {
-        block->obj = GameObject::Create("piece", screwParent);
+    GameObject* piece = GameObject::Instantiate(screwitem, screwParent);
+    if (!piece) {
+        piece = GameObject::Create("piece", screwParent);
     }
+    block->obj = piece;
     block->obj->SetActive(true);
     block->obj->SetName(std::to_string(cell.x) + "_" + std::to_string(cell.y) + "_" + std::to_string(cell.g));
     block->trans = &block->obj->transform();
@@ -167,10 +168,8 @@ std::shared_ptr<MapBlocks> MapManager::CreateBlock(MapItem& cell, int layerIndex
     Vec3 local{cell.x * size + offset, cell.y * size + offset, static_cast<float>(layerIndex)};
     block->trans->SetLocalPosition(local);
 
-    block->screwItem = block->obj->GetComponent<ScrewItem>();
-    if (!block->screwItem) {
-        block->screwItem = block->obj->AddComponent<ScrewItem>();
-    }
+    auto* item = piece->GetComponent<ScrewItem>();
+    block->screwItem = item ? item : piece->AddComponent<ScrewItem>();
     WeakRef<MapManager> self(this);
     std::weak_ptr<MapBlocks> weakBlock = block;
     block->screwItem->Init(block->mapItem, [self, weakBlock] {
@@ -204,7 +203,7 @@ Routine MapManager::WaitCreateNormal()
                 // Two cells on one spot: the first one stays, the other is not played.
                 Log::Warning("level cell " + key + " of layer " + std::to_string(layerIndex) +
                              " cannot be added: the spot is taken");
-                GameObject::Destroy(block->obj);
+                GameObject::Destroy(block->obj.Get());
                 continue;
             }
             if (start.SqrMagnitude() < 1e-10f && block->mapItem->key.empty() && block->mapItem->t == 0) {
@@ -279,7 +278,7 @@ Routine MapManager::WaitCreatePuzzle()
         block->obj->SetName(std::to_string(g) + "_" + key);
         if (!GetMapLayer()->GetOrAdd(g).Add(key, block)) {
             Log::Warning("puzzle cell " + key + " of group " + std::to_string(g) + " cannot be added: the spot is taken");
-            GameObject::Destroy(block->obj);
+            GameObject::Destroy(block->obj.Get());
             continue;
         }
         const MapItem& item = *block->mapItem;
@@ -338,7 +337,7 @@ Routine MapManager::RebuildOld(std::vector<int> oldGroups)
         block->obj->SetName(std::to_string(cell.g) + "_" + key);
         block->screwItem->SetAlpha();
         if (LayerMap* layer = GetMapLayer(); !layer || !layer->GetOrAdd(cell.g).Add(key, block)) {
-            GameObject::Destroy(block->obj);
+            GameObject::Destroy(block->obj.Get());
         }
         if (++counter % 20 == 0) {
             co_await WaitForEndOfFrame{};

@@ -22,7 +22,7 @@ void MapManager::ClickItem(MapBlocks* block, bool playerTap)
         return; // a solved cell
     }
     isMouseClick = playerTap;
-    ScrewItem* piece = block->screwItem;
+    ScrewItem* piece = block->screwItem.Get();
     if (playerTap) {
         // A press that wandered further than a fingertip was a camera drag, not a tap.
         if (Vec3::Distance(PointerScreenPosition(), cachepos) > TapSlopPixels) {
@@ -51,7 +51,7 @@ void MapManager::ClickItem(MapBlocks* block, bool playerTap)
             }
             Vec3 target = block->trans->position() + Vec3{0, 1.5f, 0};
             WeakRef<MapManager> self(this);
-            WeakRef<ScrewItem> landing(piece);
+            WeakRef<ScrewItem> landing = block->screwItem;
             cacheScrew->AnimFly(target.x, target.y, target.z, [self, landing] {
                 if (!self) {
                     return;

@@ -124,9 +124,12 @@ void MapManager::AlphaOldGroup(int g)
         return;
     }
     for (auto& [key, block] : *group) {
+        if (!block->obj) {
+            continue;
+        }
         if (block->mapItem->t == 1) {
             block->obj->SetActive(false);
-        } else {
+        } else if (block->screwItem) {
             block->screwItem->SetAlpha();
         }
     }

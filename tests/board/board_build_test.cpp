@@ -88,7 +88,7 @@ TEST_F(BoardTest, DealListHoldsWhatNeedsPlayAndHiddenLayersFadeByDepth)
         float alpha;
     };
     for (Expect e : {Expect{1, 0.6f}, Expect{2, 0.2f}, Expect{3, 0.0f}}) {
-        ScrewItem* piece = board->layers[static_cast<std::size_t>(e.layer)].Find(0)->Find("0_0")->get()->screwItem;
+        ScrewItem* piece = board->layers[static_cast<std::size_t>(e.layer)].Find(0)->Find("0_0")->get()->screwItem.Get();
         EXPECT_NEAR(piece->holeSR->color().a, e.alpha, 1e-5) << "layer " << e.layer;
         EXPECT_NEAR(piece->keySR->color().a, e.alpha, 1e-5) << "layer " << e.layer;
         EXPECT_FALSE(piece->canAction) << "layer " << e.layer;
@@ -114,7 +114,7 @@ TEST_F(BoardTest, PuzzleResumedAtGroupPositionTwoBuildsThatGroupAndFadesTheEarli
     ASSERT_NE(layer.Find(3), nullptr);
     EXPECT_EQ(layer.Find(3)->size(), 2u) << "finished groups are rebuilt without their ad hole";
     EXPECT_EQ(layer.Find(5)->size(), 2u);
-    ScrewItem* faded = layer.Find(5)->Find("0_1")->get()->screwItem;
+    ScrewItem* faded = layer.Find(5)->Find("0_1")->get()->screwItem.Get();
     EXPECT_FALSE(faded->canAction);
     EXPECT_NEAR(faded->keySR->color().a, 0.5f, 1e-5);
     EXPECT_FALSE(faded->shadow->activeSelf());

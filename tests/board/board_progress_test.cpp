@@ -14,7 +14,7 @@ TEST_F(BoardTest, ClearingALayerActivatesTheNextOneAfterItsFlightAndWaits)
                                             LayerJson({{0, 0, B, R}, {1, 0, R, ""}})}));
     Open(Config::GameModel::Normal, 1);
     WeakRef<GameObject> oldPiece(At(0, 0)->obj);
-    ScrewItem* next = board->layers[1].Find(0)->Find("0_0")->get()->screwItem;
+    ScrewItem* next = board->layers[1].Find(0)->Find("0_0")->get()->screwItem.Get();
     EXPECT_FALSE(next->canAction);
 
     Move(0, 0, 1, 0);                    // the flight takes 0.4 s
@@ -26,6 +26,7 @@ TEST_F(BoardTest, ClearingALayerActivatesTheNextOneAfterItsFlightAndWaits)
 
     Engine::Get().StepSeconds(0.5 + Frame);
     EXPECT_FALSE(oldPiece) << "the cleared layer's pieces are gone after their 0.5 s flight";
+    EXPECT_FALSE(board->layers[0].Find(0)->Find("0_0")->get()->obj) << "its block, still listed, knows";
     EXPECT_FALSE(next->canAction);
 
     Engine::Get().StepSeconds(0.3);
