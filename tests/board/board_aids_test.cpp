@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 
+#include "src/shell/LocalInit.h"
 #include "src/shell/Tips.h"
 #include "tests/platform/LogCapture.h"
 
@@ -24,13 +25,15 @@ TEST_F(BoardTest, SwapTwoSolvesAPairOfScrewsInEachOthersHoles)
 TEST_F(BoardTest, SwapTwoWithoutAPairKeepsThePropAndSaysSo)
 {
     WriteLevel("normal_1", LevelJson(3, 1, {LayerJson({{0, 0, B, R}, {1, 0, G, B}, {2, 0, R, ""}})}));
+    assets.Write("lang/Language_En.txt", "Nomatchingfound==No pair to swap\r\n");
+    LocalInit::Init(SystemLanguage::English, true);
     DataCenter::instance->AddSwap(1);
     Open(Config::GameModel::Normal, 1);
     auto toasts = Tips::Shown().size();
     board->SwapTwo();
     EXPECT_EQ(DataCenter::instance->swap, 1);
     ASSERT_EQ(Tips::Shown().size(), toasts + 1);
-    EXPECT_EQ(Tips::Shown().back(), "Nomatchingfound");
+    EXPECT_EQ(Tips::Shown().back(), "No pair to swap");
     EXPECT_FALSE(board->waitmoving);
 }
 
