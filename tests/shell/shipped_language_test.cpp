@@ -34,9 +34,11 @@ struct KeyCall {
 constexpr KeyCall KeyCalls[] = {
     {"LocalInit::Get", 0},
     {"LocalTxt::Attach", 1},
-    // The level screens' own label helpers.
+    // The screens' own label helpers.
     {"Localise", 1},
     {"LocalisedLabel", 2},
+    {"Localised", 1},
+    {"SwitchRow", 3},
 };
 
 // The arguments of the call whose "(" is at `open`, split at top-level commas; string literals
