@@ -8,9 +8,13 @@ namespace tw {
 class GameNormalView : public LevelViewBase {
 public:
     static inline GameNormalView* instance = nullptr;
-    std::string timeoutText;
+    Text* timeoutTxt = nullptr;
+
+    // Lays the screen out under the UI canvas; the main scene hides it until a level opens.
+    static GameNormalView* Build(Transform* canvas);
 
     void Show(int index);
+    void InitMap(int index);
     void OnMapInited() override;
     void StartTimer();
     void ShowTutorials(int step);

@@ -1,14 +1,94 @@
 #include "src/screens/level/LevelViewBase.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "src/board/MapManager.h"
+#include "src/profile/DataCenter.h"
+#include "src/screens/meta/TaskManager.h"
+#include "src/shell/LocalInit.h"
 #include "src/shell/LogicManager.h"
+#include "src/shell/Tips.h"
+#include "src/shell/ViewManager.h"
 
 namespace tw {
 
 namespace {
+
 bool Counting(const MapManager* board) { return board && !board->isGamePause && board->isReady; }
+
+void SetLabel(Text* label, std::string text)
+{
+    if (label) {
+        label->SetText(std::move(text));
+    }
+}
+
+void NoteIdle()
+{
+    if (MapManager* board = MapManager::instance) {
+        board->idleTime = Time::time;
+    }
+}
+
+// The prop shop is not in the game yet: tell the player there is none left.
+void OfferProp(Config::PropType type)
+{
+    Log::Info(std::string("level: no ") + (type == Config::PropType::Swap ? "swap" : "auto-step") +
+              " props left, the prop shop is not open yet");
+    Tips::ShowTip(LocalInit::Get("NoProps"));
+}
+
 } // namespace
+
+void LevelViewBase::OnEnable()
+{
+    notifyId_ = DataCenter::notify.Add([this] { RefreshPropCounts(); });
+    RefreshPropCounts();
+}
+
+void LevelViewBase::OnDisable()
+{
+    DataCenter::notify.Remove(notifyId_);
+    notifyId_ = 0;
+}
+
+GameObject* LevelViewBase::AutoBadge() const
+{
+    return btnAutoProgress ? btnAutoProgress->gameObject().parentObject() : nullptr;
+}
+
+void LevelViewBase::ResetScreen(std::string_view titleKey, int index)
+{
+    if (progressSlider) {
+        progressSlider->SetValue(0);
+    }
+    SetLabel(progressTxt, "");
+    if (GameObject* badge = AutoBadge()) {
+        badge->SetActive(false);
+    }
+    if (outmoves) {
+        Tweens::Kill(outmoves->gameObject());
+        outmoves->SetLocalScale({0, 0, 0});
+    }
+    isMoveOutShow = false;
+    if (bottom) {
+        bottom->SetActive(false);
+    }
+    SetLabel(levelTxt, LocalInit::Get(titleKey) + std::to_string(index));
+    // A reminder shake cut short by the last level leaves its icon turned.
+    for (Transform* icon : propsIcon) {
+        Tweens::Kill(icon->gameObject());
+        icon->SetLocalScale({1, 1, 1});
+        icon->SetLocalEulerAngles({0, 0, 0});
+    }
+}
 
 void LevelViewBase::RefreshUI()
 {
@@ -16,8 +96,24 @@ void LevelViewBase::RefreshUI()
     if (!board) {
         return;
     }
-    progressText = Format("{0}/{1}", board->needmatchTotal - board->needmatch, board->needmatchTotal);
-    bottomShown = board->isReady;
+    const int done = board->needmatchTotal - board->needmatch;
+    if (progressSlider) {
+        progressSlider->SetMaxValue(static_cast<float>(board->needmatchTotal));
+        progressSlider->SetValue(static_cast<float>(done));
+    }
+    SetLabel(progressTxt, Format("{0}/{1}", done, board->needmatchTotal));
+    if (bottom) {
+        bottom->SetActive(board->isReady);
+    }
+    RefreshPropCounts();
+}
+
+void LevelViewBase::RefreshPropCounts()
+{
+    if (const DataCenter* data = DataCenter::instance) {
+        SetLabel(swapCountTxt, std::to_string(data->swap));
+        SetLabel(autoCountTxt, std::to_string(data->autoStep));
+    }
 }
 
 void LevelViewBase::ShowMoveOut(bool show)
@@ -30,14 +126,23 @@ void LevelViewBase::ShowMoveOut(bool show)
         return;
     }
     isMoveOutShow = false;
+    if (outmoves) {
+        Tweens::Kill(outmoves->gameObject());
+        Tweens::Scale(*outmoves, 0, 0.5f);
+    }
     StopRoutine("MoveOutTip");
 }
 
 Routine LevelViewBase::MoveOutTip()
 {
+    if (outmoves) {
+        Tweens::Kill(outmoves->gameObject());
+        Tweens::Scale(*outmoves, 1, 0.5f);
+    }
     int count = LogicManager::Tunable().GameOverTime;
     for (;;) {
         if (count <= 0) {
+            // The notice stays up until the board withdraws it.
             isMoveOutShow = false;
             if (MapManager::instance) {
                 MapManager::instance->ShowReview();
@@ -47,31 +152,92 @@ Routine LevelViewBase::MoveOutTip()
         if (Counting(MapManager::instance)) {
             --count;
         }
-        outmovesText = Format("{0}s", count);
+        SetLabel(outmovesTxt, Format("{0}s", count));
         co_await WaitForSeconds{1};
     }
 }
 
+Routine LevelViewBase::CheckIdleTime()
+{
+    for (;;) {
+        co_await WaitForSeconds{6};
+        if (propsIcon.empty()) {
+            continue;
+        }
+        Transform* icon = propsIcon[static_cast<std::size_t>(Random::Range(0, static_cast<int>(propsIcon.size())))];
+        Tweens::ShakeRotation(*icon, 1.5f, {0, 0, 35}, 8, 90, true);
+    }
+}
+
+void LevelViewBase::ClickSearch()
+{
+    NoteIdle();
+    if (MapManager* board = MapManager::instance) {
+        board->LookHoleWithoutKey(nullptr, nullptr);
+    }
+}
+
+void LevelViewBase::ClickSwap()
+{
+    NoteIdle();
+    const DataCenter* data = DataCenter::instance;
+    if (data && data->swap > 0) {
+        if (MapManager* board = MapManager::instance) {
+            board->SwapTwo();
+        }
+        return;
+    }
+    OfferProp(Config::PropType::Swap);
+}
+
+void LevelViewBase::ClickAuto()
+{
+    NoteIdle();
+    MapManager* board = MapManager::instance;
+    if (board && board->isAutoStep) {
+        return;
+    }
+    DataCenter* data = DataCenter::instance;
+    if (!data || data->autoStep <= 0) {
+        OfferProp(Config::PropType::AutoStep);
+        return;
+    }
+    data->AddAutoStep(-1);
+    StartRoutine("StartAutoStep", StartAutoStep());
+    TaskManager::DealTask(ITask::TaskType::Prop);
+}
+
+void LevelViewBase::ClickPasue()
+{
+    NoteIdle();
+    ViewBase::Open(ViewManager::instance ? ViewManager::instance->settingView : nullptr);
+}
+
 Routine LevelViewBase::StartAutoStep()
 {
-    MapManager* board = MapManager::instance;
-    if (board) {
+    if (MapManager* board = MapManager::instance) {
         board->isAutoStep = true;
     }
     int count = LogicManager::Tunable().AutoStepTime;
     const float total = static_cast<float>(count);
-    autoBadgeShown = true;
+    if (GameObject* badge = AutoBadge()) {
+        badge->SetActive(true);
+    }
     for (;;) {
         if (count <= 0) {
             co_await WaitForEndOfFrame{};
-            autoBadgeShown = false;
+            if (GameObject* badge = AutoBadge()) {
+                badge->SetActive(false);
+            }
             if (MapManager::instance) {
                 MapManager::instance->isAutoStep = false;
             }
             co_return;
         }
-        autoProgressFill = total > 0 ? static_cast<float>(count) / total : 0;
-        autoProgressText = std::to_string(count);
+        if (btnAutoProgress) {
+            btnAutoProgress->SetFillAmount(static_cast<float>(count) / total);
+        }
+        SetLabel(btnAutoProgressTxt, std::to_string(count));
         if (Counting(MapManager::instance)) {
             --count;
         }

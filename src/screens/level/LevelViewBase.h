@@ -3,29 +3,62 @@
 #include "src/shell/ViewBase.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tw {
 
-// What the normal and the puzzle level screens share: the progress, the out-of-moves
-// countdown and the auto-step countdown.
+class GameObject;
+class Image;
+class Slider;
+class Text;
+class Transform;
+
+// What the normal and the puzzle level screens share: the title, the progress, the bottom bar
+// with the aids, the out-of-moves countdown, the auto-step countdown and the aid reminder.
+// Every reference is set by the screen's layout; a screen built without one (a test scene)
+// still runs its countdowns.
 class LevelViewBase : public ViewBase {
 public:
+    Text* levelTxt = nullptr;
+    Text* progressTxt = nullptr;
+    Slider* progressSlider = nullptr;
+    // Its parent object is the auto-step badge.
+    Image* btnAutoProgress = nullptr;
+    Text* btnAutoProgressTxt = nullptr;
+    GameObject* bottom = nullptr;
+    Transform* outmoves = nullptr;
+    Text* outmovesTxt = nullptr;
+    std::vector<Transform*> propsIcon;
     bool isMoveOutShow = false;
-    // The texts the screen shows.
-    std::string progressText;
-    std::string outmovesText;
-    std::string autoProgressText;
-    float autoProgressFill = 0;
-    bool autoBadgeShown = false;
-    bool bottomShown = false;
+    // The prop counters on the swap and auto-step buttons.
+    Text* swapCountTxt = nullptr;
+    Text* autoCountTxt = nullptr;
 
     virtual void RefreshUI();
     void ShowMoveOut(bool show);
     virtual void OnMapInited() = 0;
 
+    void ClickSearch();
+    void ClickSwap();
+    void ClickAuto();
+    void ClickPasue();
+
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Clears what a previous level left on the screen and titles it `titleKey` + index.
+    void ResetScreen(std::string_view titleKey, int index);
+    void RefreshPropCounts();
+
     Routine MoveOutTip();
+    Routine CheckIdleTime();
     Routine StartAutoStep();
+
+private:
+    GameObject* AutoBadge() const;
+    int notifyId_ = 0;
 };
 
 } // namespace tw

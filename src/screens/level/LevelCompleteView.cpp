@@ -1,0 +1,107 @@
+#include "src/screens/level/LevelCompleteView.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "src/board/MapManager.h"
+#include "src/profile/DataCenter.h"
+#include "src/screens/level/CoinBurst.h"
+#include "src/screens/level/GameNormalView.h"
+#include "src/screens/meta/TaskManager.h"
+#include "src/shell/AdManager.h"
+#include "src/shell/LogicManager.h"
+#include "src/shell/SoundManager.h"
+
+namespace tw {
+
+namespace {
+
+// The advert pays five times the plain reward, although its button speaks of doubling.
+constexpr int AdvertTimes = 5;
+
+bool PuzzleMode() { return MapManager::instance && MapManager::instance->gameModel == Config::GameModel::Puzzle; }
+
+void SetShown(GameObject* object, bool shown)
+{
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+} // namespace
+
+void LevelCompleteView::OnShow()
+{
+    paid_ = false;
+    SetShown(btnGet, true);
+    SetShown(btnGetDouble, true);
+    const bool puzzle = PuzzleMode();
+    coinAdd = puzzle ? LogicManager::Tunable().CoinPuzzleAdd : LogicManager::Tunable().CoinNormalAdd;
+    SetShown(props, puzzle);
+    if (labelGet) {
+        labelGet->SetText(Format("+{0}", coinAdd));
+    }
+    if (labelGetDouble) {
+        labelGetDouble->SetText(Format("+{0}", AdvertTimes * coinAdd));
+    }
+    SoundManager::PlaySound("LevelSuccess");
+}
+
+void LevelCompleteView::ClickGet() { Pay(1); }
+
+void LevelCompleteView::ClickGetDouble()
+{
+    WeakRef<LevelCompleteView> self(this);
+    AdManager::ShowReward([self] {
+        LevelCompleteView* view = self.Get();
+        if (view && !view->paid_) {
+            view->Pay(AdvertTimes);
+            TaskManager::DealTask(ITask::TaskType::Ads);
+        }
+    });
+}
+
+void LevelCompleteView::Pay(int times)
+{
+    if (paid_) {
+        return;
+    }
+    paid_ = true;
+    if (DataCenter* data = DataCenter::instance) {
+        data->AddCoin(times * coinAdd);
+        if (PuzzleMode()) {
+            data->AddSwap(2 * times);
+            data->AddAutoStep(2 * times);
+        }
+    }
+    if (coinParticle) {
+        coinParticle->Play();
+    }
+    SetShown(btnGet, false);
+    SetShown(btnGetDouble, false);
+    StartRoutine("Close", CloseLater());
+}
+
+Routine LevelCompleteView::CloseLater()
+{
+    co_await WaitForSeconds{2};
+    Close();
+}
+
+void LevelCompleteView::Close()
+{
+    Hide();
+    const int level = DataCenter::instance ? DataCenter::instance->level : 0;
+    if (!PuzzleMode() && level + 1 < LogicManager::Tunable().MaxLevel) {
+        // The level screen is still up: the next level opens on it at once.
+        if (GameNormalView* view = GameNormalView::instance) {
+            view->Show(level + 1);
+        }
+        return;
+    }
+    if (MapManager* board = MapManager::instance) {
+        board->ExitGame();
+    }
+}
+
+} // namespace tw

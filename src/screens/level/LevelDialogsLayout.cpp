@@ -1,0 +1,177 @@
+#include "engine/core/GameObject.h"
+#include "engine/gfx/ShapeSprites.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "src/screens/level/CoinBurst.h"
+#include "src/screens/level/LevelCompleteView.h"
+#include "src/screens/level/LevelFailView.h"
+#include "src/screens/level/LevelReviveView.h"
+#include "src/screens/level/LevelScreenLayout.h"
+#include "src/shell/ui/UiKit.h"
+
+namespace tw {
+
+namespace {
+
+constexpr Vec2 CardSize{900, 1040};
+
+// An icon at the left of a button's face, the label moved over to make room.
+void LeadWithIcon(const kit::ButtonParts& button, Icon icon, float size)
+{
+    Image* image = kit::IconImage("Icon", &button.face->transform(), icon, size);
+    kit::Place(&image->gameObject(), {0, 0.5f}, {44, 0}, {size, size});
+    auto* label = kit::Rect(&button.label->gameObject());
+    label->SetSizeDelta({-size - 90, -32});
+    label->SetAnchoredPosition({(size + 58) * 0.5f, 0});
+}
+
+// "+{n}" beside a small picture: the rows of a reward.
+Text* RewardRow(const std::string& name, Transform* parent, Icon icon, Color iconColor, Vec2 position, float height)
+{
+    GameObject* row = CreateUIObject(name, parent);
+    kit::Place(row, {0.5f, 1}, position, {420, height});
+    Image* image = kit::IconImage("Icon", &row->transform(), icon, height, iconColor);
+    kit::Place(&image->gameObject(), {0, 0.5f}, {30, 0}, {height, height});
+    Text* amount = kit::Label("Amount", &row->transform(), "", height * 0.72f, true, kit::palette::Ink,
+                              HorizontalAlign::Left);
+    kit::Place(&amount->gameObject(), {1, 0.5f}, {0, 0}, {420 - height - 60, height});
+    return amount;
+}
+
+} // namespace
+
+LevelCompleteView* LevelCompleteView::Build(Transform* canvas)
+{
+    kit::DialogParts dialog = kit::Dialog("LevelCompleteView", canvas, "", CardSize);
+    Localise(dialog.title, "LevelWinTitle");
+    auto* view = dialog.root->AddComponent<LevelCompleteView>();
+    Transform* content = dialog.content;
+
+    // Three stars: the middle one large and raised.
+    const float sizes[] = {130, 180, 130};
+    const float xs[] = {-190, 0, 190};
+    const float ys[] = {-50, -10, -50};
+    for (int i = 0; i < 3; ++i) {
+        Image* star = kit::IconImage("Star", content, Icon::Star, sizes[i], kit::palette::Gold);
+        kit::Place(&star->gameObject(), {0.5f, 1}, {xs[i], ys[i]}, {sizes[i], sizes[i]});
+    }
+
+    view->labelGet = RewardRow("Coins", content, Icon::Coin, Color::White(), {0, -250}, 120);
+    GameObject* burst = CreateUIObject("coinParticle", &view->labelGet->gameObject().parentObject()->transform());
+    kit::Place(burst, {0, 0.5f}, {90, 0}, {10, 10});
+    view->coinParticle = burst->AddComponent<CoinBurst>();
+
+    GameObject* props = CreateUIObject("props", content);
+    kit::Place(props, {0.5f, 1}, {0, -390}, {700, 100});
+    Text* swaps = RewardRow("Swaps", &props->transform(), Icon::Swap, kit::palette::Purple, {-180, 0}, 90);
+    Text* autos = RewardRow("AutoSteps", &props->transform(), Icon::Magnet, kit::palette::Green, {180, 0}, 90);
+    swaps->SetText("+2");
+    autos->SetText("+2");
+    props->SetActive(false);
+    view->props = props;
+
+    kit::ButtonParts twice = kit::DialogPrimary(dialog, "ClickGetDouble", "");
+    LeadWithIcon(twice, Icon::Advert, 84);
+    view->btnGetDouble = twice.object;
+    view->labelGetDouble = twice.label;
+    kit::OnClick(twice.button, [view] { view->ClickGetDouble(); });
+
+    kit::ButtonParts once = kit::DialogSecondary(dialog, "ClickGet", "");
+    Localise(once.label, "ClaimReward");
+    view->btnGet = once.object;
+    kit::OnClick(once.button, [view] { view->ClickGet(); });
+
+    return view;
+}
+
+LevelFailView* LevelFailView::Build(Transform* canvas)
+{
+    kit::DialogParts dialog = kit::Dialog("LevelFailView", canvas, "", {CardSize.x, 960});
+    Localise(dialog.title, "LevelFailTitle");
+    auto* view = dialog.root->AddComponent<LevelFailView>();
+    Transform* content = dialog.content;
+
+    Image* mark = kit::Disc("Mark", content, 170, kit::palette::Badge);
+    kit::Place(&mark->gameObject(), {0.5f, 1}, {0, -10}, {170, 170});
+    Image* cross = kit::IconImage("Icon", &mark->transform(), Icon::Close, 100);
+    kit::Place(&cross->gameObject(), {0.5f, 0.5f}, {0, 0}, {100, 100});
+
+    Text* caption = LocalisedLabel("Caption", content, "FailProgress", kit::size::Body, false);
+    caption->SetColor(kit::palette::InkSoft);
+    kit::Place(&caption->gameObject(), {0.5f, 1}, {0, -210}, {700, 60});
+
+    kit::ProgressParts bar = kit::ProgressBar("slider", content, {660, 76}, kit::palette::Orange);
+    kit::Place(bar.object, {0.5f, 1}, {0, -290}, {660, 76});
+    bar.slider->SetMaxValue(1);
+    view->slider = bar.slider;
+    view->progressTxt = bar.text;
+
+    GameObject* btns = CreateUIObject("btns", dialog.card);
+    kit::Fill(btns);
+    kit::ButtonParts replay = kit::PrimaryButton("ClickReplay", &btns->transform(), "", {560, 140},
+                                                 kit::palette::Green, kit::palette::GreenEdge);
+    kit::Place(replay.object, {0.5f, 0}, {0, 190}, {560, 140});
+    Localise(replay.label, "Replay");
+    LeadWithIcon(replay, Icon::Replay, 80);
+    kit::OnClick(replay.button, [view] { view->ClickReplay(); });
+    kit::ButtonParts home = kit::SecondaryButton("ClickHome", &btns->transform(), "", {420, 110});
+    kit::Place(home.object, {0.5f, 0}, {0, 50}, {420, 110});
+    Localise(home.label, "BackHome");
+    kit::OnClick(home.button, [view] { view->ClickHome(); });
+    btns->SetActive(false);
+    view->btns = btns;
+
+    return view;
+}
+
+LevelReviveView* LevelReviveView::Build(Transform* canvas)
+{
+    kit::DialogParts dialog = kit::Dialog("LevelReviveView", canvas, "", CardSize);
+    Localise(dialog.title, "ReviveTitle");
+    auto* view = dialog.root->AddComponent<LevelReviveView>();
+    Transform* content = dialog.content;
+
+    // How far the layer got, as a ring round a clock face.
+    constexpr float Ring = 240;
+    GameObject* dial = CreateUIObject("Dial", content);
+    kit::Place(dial, {0.5f, 1}, {0, -10}, {Ring, Ring});
+    auto* track = dial->AddComponent<Image>();
+    track->SetSprite(ShapeSprites::Ring(128, 100));
+    track->SetColor({0, 0, 0, 0.12f});
+    track->raycastTarget = false;
+    GameObject* fillObject = CreateUIObject("progress", &dial->transform());
+    kit::Fill(fillObject);
+    auto* fill = fillObject->AddComponent<Image>();
+    fill->SetSprite(ShapeSprites::Ring(128, 100));
+    fill->SetColor(kit::palette::Green);
+    fill->type = ImageType::Filled;
+    fill->fillMethod = FillMethod::Radial360;
+    fill->raycastTarget = false;
+    view->progress = fill;
+    Image* play = kit::IconImage("Icon", &dial->transform(), Icon::Advert, 120, kit::palette::Orange);
+    kit::Place(&play->gameObject(), {0.5f, 0.5f}, {0, 0}, {120, 120});
+
+    Text* label = kit::Label("progressLabel", content, "", kit::size::Body + 4, true, kit::palette::Ink);
+    kit::Place(&label->gameObject(), {0.5f, 1}, {0, -270}, {740, 64});
+    view->progressLabel = label;
+
+    Text* tip = LocalisedLabel("Tip", content, "ReviveTip", kit::size::Body - 4, false);
+    tip->SetColor(kit::palette::InkSoft);
+    tip->bestFit = false;
+    kit::Place(&tip->gameObject(), {0.5f, 1}, {0, -350}, {720, 110});
+
+    kit::ButtonParts revive = kit::DialogPrimary(dialog, "ClickRevivew", "");
+    Localise(revive.label, "ReviveButton");
+    LeadWithIcon(revive, Icon::Advert, 84);
+    kit::OnClick(revive.button, [view] { view->ClickRevivew(); });
+
+    kit::ButtonParts giveUp = kit::DialogSecondary(dialog, "ClickGiveUp", "");
+    Localise(giveUp.label, "GiveUp");
+    kit::OnClick(giveUp.button, [view] { view->ClickGiveUp(); });
+
+    return view;
+}
+
+} // namespace tw

@@ -1,0 +1,64 @@
+#include "src/screens/level/LevelFailView.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "src/board/MapManager.h"
+#include "src/shell/SoundManager.h"
+
+namespace tw {
+
+void LevelFailView::OnShow()
+{
+    if (btns) {
+        btns->SetActive(false);
+    }
+    // The timer behind the dialog may open it again: the count starts over.
+    Tweens::Kill(gameObject());
+    float target = 0;
+    if (const MapManager* board = MapManager::instance; board && board->needmatchTotal > 0) {
+        target = static_cast<float>(board->needmatchTotal - board->needmatch) /
+                 static_cast<float>(board->needmatchTotal);
+    }
+    ShowProgress(0);
+    WeakRef<LevelFailView> self(this);
+    Tweens::Value(0.0f, target, 1.0f, [self](float v) {
+        if (LevelFailView* view = self.Get()) view->ShowProgress(v);
+    })
+        .SetDelay(0.5f)
+        .LinkTo(gameObject().Token())
+        .OnComplete([self] {
+            if (LevelFailView* view = self.Get(); view && view->btns) view->btns->SetActive(true);
+        });
+    SoundManager::PlaySound("LevelFailed");
+}
+
+void LevelFailView::ShowProgress(float value)
+{
+    if (slider) {
+        slider->SetValue(value);
+    }
+    if (progressTxt) {
+        progressTxt->SetText(Format("{0:0}%", value * 100));
+    }
+}
+
+void LevelFailView::ClickReplay()
+{
+    if (MapManager* board = MapManager::instance) {
+        board->Replay();
+    }
+    Hide();
+}
+
+void LevelFailView::ClickHome()
+{
+    if (MapManager* board = MapManager::instance) {
+        board->ExitGame();
+    }
+    Hide();
+}
+
+} // namespace tw
