@@ -25,6 +25,9 @@ struct GameOptions {
 // nothing.
 void RegisterGameScenes(const GameOptions& options);
 
+// The options the game was started with (the defaults before RegisterGameScenes).
+const GameOptions& CurrentGameOptions();
+
 // Loads the first scene. The app calls it after a script's leading preferences and clock
 // commands, so that the profile reads what they stored.
 void StartGame();

@@ -1,6 +1,12 @@
 #include "src/shell/LogicManager.h"
 
+#include "engine/core/Engine.h"
+#include "engine/gfx/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "src/profile/DataCenter.h"
 #include "src/shell/SingleInstance.h"
+#include "src/shell/ViewBase.h"
+#include "src/shell/ViewManager.h"
 
 namespace tw {
 
@@ -16,8 +22,44 @@ const Tunables& LogicManager::Tunable() { return instance ? instance->config.tun
 const ISkin& LogicManager::Skins() { return instance ? instance->config.iskin : Defaults().iskin; }
 const ITask& LogicManager::Tasks() { return instance ? instance->config.itask : Defaults().itask; }
 
-void LogicManager::Awake() { ClaimInstance(instance, *this); }
+void LogicManager::Awake()
+{
+    // The profile comes first: every other object of the scene may read it when it is made.
+    if (ClaimInstance(instance, *this)) {
+        config = GameConfig::Load();
+    }
+    DataCenter::Init();
+}
+
+void LogicManager::Start()
+{
+    Engine::Get().targetFrameRate = FrameRate;
+    // The home screen is active in the scene from the start; it only needs its OnShow. A
+    // scene whose home screen is hidden has opened something else first.
+    ViewBase* home = ViewManager::instance ? ViewManager::instance->homeView : nullptr;
+    if (home && home->gameObject().activeInHierarchy()) {
+        home->OnShow();
+    }
+    DataCenter::NotifyRefresh();
+}
 
 void LogicManager::OnDestroy() { ReleaseInstance(instance, *this); }
+
+Vec3 LogicManager::GetUIPointFromWorld(const RectTransform& uiElement, Vec3 worldPoint) const
+{
+    if (!cameraWorld) {
+        return {};
+    }
+    return GetUIPointFromScreen(uiElement, cameraWorld->WorldToScreenPoint(worldPoint));
+}
+
+Vec3 LogicManager::GetUIPointFromScreen(const RectTransform& uiElement, Vec3 screenPoint) const
+{
+    Vec2 local;
+    if (!RectTransform::ScreenPointToLocalPointInRectangle(uiElement, {screenPoint.x, screenPoint.y}, local)) {
+        return {};
+    }
+    return {local.x, local.y, 0};
+}
 
 } // namespace tw

@@ -1,7 +1,5 @@
 #include "src/shell/ViewBase.h"
 
-#include "engine/core/GameObject.h"
-
 namespace tw {
 
 void ViewBase::Hide() { gameObject().SetActive(false); }

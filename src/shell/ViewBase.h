@@ -1,17 +1,34 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace tw {
 
-// A screen or dialog. It exists from the start of the main scene; opening it activates its
-// object and calls OnShow, and it closes itself with Hide (which ends its routines).
+class Transform;
+
+// A screen or dialog. Every one exists from the start of the main scene and is switched by
+// activation: a caller activates its object and calls OnShow; it closes itself with Hide.
+// A hidden screen keeps its state until its next OnShow; hiding ends its routines.
 class ViewBase : public Component {
 public:
+    // The screen's own scene node, cached when the screen is made.
+    Transform* trans = nullptr;
+
     virtual void OnShow() {}
-    void Hide();
+    virtual void Hide();
     // Activates the screen's object, then calls OnShow.
     static void Open(ViewBase* view);
+
+    // Puts a screen component on its root. Screens are made active (so their creation step
+    // runs with the scene's) and the scene deactivates all but the home screen afterwards.
+    template <typename T>
+    static T* Attach(GameObject* root)
+    {
+        auto* view = root->AddComponent<T>();
+        view->trans = &root->transform();
+        return view;
+    }
 };
 
 } // namespace tw

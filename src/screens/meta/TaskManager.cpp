@@ -26,4 +26,19 @@ void TaskManager::DealTask(ITask::TaskType type)
     data->SaveTask();
 }
 
+bool TaskManager::HadTaskReward()
+{
+    DataCenter* data = DataCenter::instance;
+    if (!data) {
+        return false;
+    }
+    for (const Task& task : LogicManager::Tasks().tasks) {
+        const TaskProgress& progress = data->GetTaskProgress(task.index);
+        if (progress.pg >= task.condition && !progress.gt) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace tw

@@ -12,6 +12,8 @@ public:
 
     // One unit of progress for the first catalogue task of that type.
     static void DealTask(ITask::TaskType type);
+    // Some catalogue task is done and its reward not yet taken.
+    static bool HadTaskReward();
 
 protected:
     void Awake() override;

@@ -80,9 +80,14 @@ Shape Triangle(Vec2 a, Vec2 b, Vec2 c)
 }
 
 // Paints shapes over each other into one texture; coverage is antialiased over one pixel.
+// Coordinates are in units of the height: x runs 0..width/height.
 class Painter {
 public:
-    Painter() : texture_(std::make_shared<Texture>(Side, Side, FilterMode::Bilinear)) { texture_->Fill(Color::Clear()); }
+    explicit Painter(int width = Side, int height = Side)
+        : texture_(std::make_shared<Texture>(width, height, FilterMode::Bilinear))
+    {
+        texture_->Fill(Color::Clear());
+    }
 
     Painter& Fill(const Shape& shape, Color color = Color::White())
     {
@@ -111,10 +116,12 @@ public:
 private:
     void Each(const Shape& shape, const std::function<void(Color&, float)>& apply)
     {
-        for (int y = 0; y < Side; ++y) {
-            for (int x = 0; x < Side; ++x) {
-                Vec2 p{(x + 0.5f) / Side, (y + 0.5f) / Side};
-                float a = std::clamp(0.5f - shape(p) * Side, 0.0f, 1.0f);
+        const int w = texture_->width(), h = texture_->height();
+        const float unit = static_cast<float>(h);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                Vec2 p{(x + 0.5f) / unit, (y + 0.5f) / unit};
+                float a = std::clamp(0.5f - shape(p) * unit, 0.0f, 1.0f);
                 if (a <= 0) continue;
                 Color c = texture_->GetPixel(x, y);
                 apply(c, a);
@@ -247,12 +254,16 @@ std::shared_ptr<Sprite> Paint(Icon icon)
         p.Fill(Line({0.32f, 0.36f}, {0.8f, 0.36f}, stroke));
         p.Fill(Triangle({0.36f, 0.52f}, {0.14f, 0.36f}, {0.36f, 0.20f}));
         break;
-    case Icon::Magnet:
-        p.Fill(Arc({0.5f, 0.48f}, 0.24f, 0.16f, 180, 0));
-        p.Fill(Box({0.26f, 0.66f}, {0.08f, 0.18f}));
-        p.Fill(Box({0.74f, 0.66f}, {0.08f, 0.18f}));
-        p.Erase(Box({0.5f, 0.76f}, {0.5f, 0.06f}));
+    case Icon::Magnet: {
+        // A red horseshoe with silver tips, in its own colours like the coin.
+        Color red = Color::FromBytes(0xE8, 0x4A, 0x4A), tip = Color::FromBytes(0xE6, 0xEA, 0xF0);
+        p.Fill(Arc({0.5f, 0.46f}, 0.24f, 0.16f, 180, 0), red);
+        p.Fill(Box({0.26f, 0.6f}, {0.08f, 0.14f}), red);
+        p.Fill(Box({0.74f, 0.6f}, {0.08f, 0.14f}), red);
+        p.Fill(Box({0.26f, 0.8f}, {0.08f, 0.07f}, 0.01f), tip);
+        p.Fill(Box({0.74f, 0.8f}, {0.08f, 0.07f}, 0.01f), tip);
         break;
+    }
     case Icon::Advert:
         p.Fill(Box({0.5f, 0.5f}, {0.38f, 0.28f}, 0.08f));
         p.Erase(Triangle({0.42f, 0.34f}, {0.42f, 0.66f}, {0.66f, 0.5f}));
@@ -282,7 +293,28 @@ std::shared_ptr<Sprite> Paint(Icon icon)
     return p.Done();
 }
 
+std::shared_ptr<Sprite> PaintSwitch(bool on)
+{
+    Painter p(2 * Side, Side);
+    Color track = on ? Color::FromBytes(0x43, 0xC0, 0x5A) : Color::FromBytes(0xB8, 0xBF, 0xC9);
+    p.Fill(Box({1.0f, 0.5f}, {0.92f, 0.4f}, 0.4f), track);
+    float knob = on ? 1.5f : 0.5f;
+    p.Fill(Disc({knob, 0.46f}, 0.33f), Color{0, 0, 0, 0.18f});
+    p.Fill(Disc({knob, 0.5f}, 0.33f), Color::White());
+    return p.Done();
+}
+
 } // namespace
+
+std::shared_ptr<Sprite> Icons::Switch(bool on)
+{
+    static std::shared_ptr<Sprite> looks[2];
+    auto& slot = looks[on ? 1 : 0];
+    if (!slot) {
+        slot = PaintSwitch(on);
+    }
+    return slot;
+}
 
 std::shared_ptr<Sprite> Icons::Get(Icon icon)
 {

@@ -7,7 +7,7 @@
 namespace tw {
 
 // The little pictures on buttons, painted at run time in white (an image's colour tints them)
-// unless they carry colours of their own (the coin).
+// unless they carry colours of their own.
 enum class Icon {
     Play,
     Pause,
@@ -36,8 +36,11 @@ enum class Icon {
 
 class Icons {
 public:
-    // A square sprite of 128 pixels, cached per icon.
+    // A square sprite of 128 pixels, cached per icon. White, so an image colour tints it, but
+    // for the coin and the magnet, which carry their own colours.
     static std::shared_ptr<Sprite> Get(Icon icon);
+    // A sliding switch in its own colours, twice as wide as tall.
+    static std::shared_ptr<Sprite> Switch(bool on);
 };
 
 } // namespace tw

@@ -34,7 +34,7 @@ void MakeRounded(Image* image, float radius)
 GameObject* Make(const std::string& name, Transform* parent) { return CreateUIObject(name, parent); }
 
 // A face over an edge of the same shape, both filling `object`: the chunky button body.
-Image* Body(GameObject* object, Color face, Color edge, float radius, float depth, bool round)
+Image* Body(GameObject* object, Color face, Color edge, float radius, float depth, bool round, float height)
 {
     auto* edgeImage = object->AddComponent<Image>();
     edgeImage->SetColor(edge);
@@ -52,18 +52,19 @@ Image* Body(GameObject* object, Color face, Color edge, float radius, float dept
         MakeRounded(edgeImage, radius);
         MakeRounded(faceImage, radius);
     }
-    // A soft sheen on the upper half keeps the face from looking flat.
+    // A soft sheen on the upper part keeps the face from looking flat.
     GameObject* sheen = Make("Sheen", &faceObject->transform());
     auto* sheenRect = Rect(sheen);
-    sheenRect->SetAnchors({0.06f, 0.52f}, {0.94f, 0.94f});
+    sheenRect->SetAnchors({0.05f, 0.6f}, {0.95f, 0.92f});
     sheenRect->SetSizeDelta({0, 0});
     auto* sheenImage = sheen->AddComponent<Image>();
-    sheenImage->SetColor({1, 1, 1, 0.16f});
+    sheenImage->SetColor({1, 1, 1, 0.14f});
     sheenImage->raycastTarget = false;
     if (round) {
         sheenImage->SetSprite(ShapeSprites::SoftBlob(128, 64, 20));
     } else {
-        MakeRounded(sheenImage, std::max(4.0f, radius - 10));
+        float sheenHeight = 0.32f * (height - depth);
+        MakeRounded(sheenImage, std::max(4.0f, std::min(radius - 8, sheenHeight * 0.5f)));
     }
     auto* dip = object->AddComponent<PressedDip>();
     dip->face = faceRect;
@@ -170,7 +171,7 @@ ButtonParts PrimaryButton(const std::string& name, Transform* parent, const std:
     ButtonParts parts;
     parts.object = Make(name, parent);
     Rect(parts.object)->SetSizeDelta(size);
-    parts.face = Body(parts.object, face, edge, std::min(44.0f, size.y * 0.5f), ButtonEdge, false);
+    parts.face = Body(parts.object, face, edge, std::min(44.0f, size.y * 0.5f), ButtonEdge, false, size.y);
     parts.button = Clickable(parts.object, parts.face);
     parts.label = Label("Label", &parts.face->transform(), label, size::Button, true);
     Fill(&parts.label->gameObject(), 16);
@@ -208,7 +209,7 @@ RoundButtonParts RoundButton(const std::string& name, Transform* parent, Icon ic
     RoundButtonParts parts;
     parts.object = Make(name, parent);
     Rect(parts.object)->SetSizeDelta({diameter, diameter});
-    parts.face = Body(parts.object, face, edge, diameter * 0.5f, RoundEdge, true);
+    parts.face = Body(parts.object, face, edge, diameter * 0.5f, RoundEdge, true, diameter);
     parts.button = Clickable(parts.object, parts.face);
     float iconSize = diameter * 0.56f;
     parts.icon = IconImage("Icon", &parts.face->transform(), icon, iconSize);
@@ -233,24 +234,34 @@ DialogParts Dialog(const std::string& name, Transform* parent, const std::string
     auto* dim = parts.root->AddComponent<Image>();
     dim->SetColor(palette::Dim);
 
-    // A soft shadow under the card lifts it off the board.
-    Image* shadow = Panel("Shadow", &parts.root->transform(), {0, 0, 0, 0.25f}, DialogRadius);
-    Place(&shadow->gameObject(), {0.5f, 0.5f}, {0, -14}, cardSize + Vec2{12, 12});
+    // The card holds its shadow and its face, so that resizing it carries both.
+    GameObject* cardObject = Make("Card", &parts.root->transform());
+    parts.card = Place(cardObject, {0.5f, 0.5f}, {0, 0}, cardSize);
+    Image* shadow = Panel("Shadow", &cardObject->transform(), {0, 0, 0, 0.25f}, DialogRadius);
+    Fill(&shadow->gameObject(), -6);
+    Rect(&shadow->gameObject())->SetAnchoredPosition({0, -14});
     shadow->raycastTarget = false;
+    Image* card = Panel("Face", &cardObject->transform(), palette::Card, DialogRadius);
+    Fill(&card->gameObject());
 
-    Image* card = Panel("Card", &parts.root->transform(), palette::Card, DialogRadius);
-    parts.card = Place(&card->gameObject(), {0.5f, 0.5f}, {0, 0}, cardSize);
-
-    Image* band = Panel("TitleBand", &card->transform(), palette::Orange, DialogRadius);
+    Image* band = Panel("TitleBand", &cardObject->transform(), palette::Orange, DialogRadius);
     Place(&band->gameObject(), {0.5f, 1}, {0, 0}, {cardSize.x, 150});
     band->raycastTarget = false;
+    // Square lower corners: the band meets the card's face in a straight line.
+    GameObject* base = Make("Base", &band->transform());
+    Place(base, {0.5f, 0}, {0, 0}, {cardSize.x, DialogRadius});
+    auto* baseImage = base->AddComponent<Image>();
+    baseImage->SetColor(palette::Orange);
+    baseImage->raycastTarget = false;
+    Rect(base)->SetAnchors({0, 0}, {1, 0});
+    Rect(base)->SetSizeDelta({0, DialogRadius});
     parts.title = Label("Title", &band->transform(), title, size::Heading, true);
     Fill(&parts.title->gameObject(), 24);
     parts.title->shadow = true;
     parts.title->shadowColor = Darker(palette::OrangeEdge, 0.7f).WithAlpha(0.8f);
     parts.title->shadowOffset = {0, -4};
 
-    GameObject* content = Make("Content", &card->transform());
+    GameObject* content = Make("Content", &cardObject->transform());
     parts.content = Rect(content);
     parts.content->SetAnchors({0, 0}, {1, 1});
     // From under the title band to above the buttons.
@@ -295,6 +306,7 @@ ProgressParts ProgressBar(const std::string& name, Transform* parent, Vec2 size,
     Fill(area, 6);
     parts.fill = Panel("Fill", &area->transform(), fill, radius - 6);
     parts.fill->raycastTarget = false;
+    Fill(&parts.fill->gameObject());
     parts.slider = parts.object->AddComponent<Slider>();
     parts.slider->SetFillRect(Rect(&parts.fill->gameObject()));
 

@@ -1,0 +1,135 @@
+#include "src/screens/meta/HomeView.h"
+
+#include "engine/core/Format.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Culture.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/ui/Text.h"
+#include "src/profile/DataCenter.h"
+#include "src/screens/level/GameNormalView.h"
+#include "src/screens/meta/TaskManager.h"
+#include "src/shell/LogicManager.h"
+#include "src/shell/SingleInstance.h"
+#include "src/shell/SoundManager.h"
+#include "src/shell/ViewManager.h"
+
+namespace tw {
+namespace {
+
+ViewManager* Views() { return ViewManager::instance; }
+
+// Opens a screen over the home screen, which stays.
+void OpenOver(ViewBase* ViewManager::*field)
+{
+    SoundManager::PlaySound("Button");
+    if (ViewManager* views = Views()) {
+        ViewBase::Open(views->*field);
+    }
+}
+
+int StoredLevel() { return DataCenter::instance ? DataCenter::instance->level : 0; }
+
+} // namespace
+
+void HomeView::Awake() { ClaimInstance(instance, *this); }
+
+void HomeView::OnDestroy() { ReleaseInstance(instance, *this); }
+
+void HomeView::OnEnable() { notifyId_ = DataCenter::notify.Add([this] { RefreshCounters(); }); }
+
+void HomeView::OnDisable() { DataCenter::notify.Remove(notifyId_); }
+
+void HomeView::OnShow()
+{
+    ShowSign();
+    RefreshUI();
+    SoundManager::PlayMusic("bg_home");
+}
+
+void HomeView::ShowSign()
+{
+    if (signshowed) {
+        return;
+    }
+    signshowed = true;
+    std::string today = FormatShortDate(Clock::Now(), CultureFor(SystemInfo::Language()));
+    if (Prefs::Instance().GetString("daySign") != today) {
+        StartRoutine("ShowSign", OpenDailyLater());
+    }
+}
+
+Routine HomeView::OpenDailyLater()
+{
+    co_await WaitForSeconds{SignDelay};
+    ClickDaily();
+}
+
+void HomeView::RefreshUI()
+{
+    if (taskRed) {
+        taskRed->SetActive(TaskManager::HadTaskReward());
+    }
+    int level = StoredLevel();
+    if (labelBefore) {
+        if (GameObject* disc = labelBefore->gameObject().parentObject()) {
+            disc->SetActive(level > 0);
+        }
+        labelBefore->SetText(Format("{0}", level));
+    }
+    if (labelNow) labelNow->SetText(Format("{0}", level + 1));
+    if (labelAfter) labelAfter->SetText(Format("{0}", level + 2));
+    RefreshCounters();
+}
+
+void HomeView::RefreshCounters()
+{
+    const DataCenter* data = DataCenter::instance;
+    if (!data) {
+        return;
+    }
+    if (coinTxt) coinTxt->SetText(Format("{0}", data->coin));
+    if (swapTxt) swapTxt->SetText(Format("{0}", data->swap));
+    if (autoStepTxt) autoStepTxt->SetText(Format("{0}", data->autoStep));
+}
+
+void HomeView::ClickPlayNormal()
+{
+    SoundManager::PlaySound("Button");
+    int level = StoredLevel();
+    // The next level until the last one is won; after that the last one again.
+    if (level < LogicManager::Tunable().MaxLevel) {
+        ++level;
+    }
+    ViewManager* views = Views();
+    auto* screen = views ? dynamic_cast<GameNormalView*>(views->gameNormalView) : nullptr;
+    if (!screen) {
+        screen = GameNormalView::instance;
+    }
+    if (!screen) {
+        return;
+    }
+    screen->gameObject().SetActive(true);
+    screen->Show(level);
+    Hide();
+}
+
+void HomeView::ClickPlayPuzzle()
+{
+    SoundManager::PlaySound("Button");
+    ViewManager* views = Views();
+    if (!views || !views->puzzlesView) {
+        // The gallery comes with the puzzle screens; until then the button stays put.
+        return;
+    }
+    ViewBase::Open(views->puzzlesView);
+    Hide();
+}
+
+void HomeView::ClickSetting() { OpenOver(&ViewManager::settingView); }
+void HomeView::ClickDaily() { OpenOver(&ViewManager::dailyView); }
+void HomeView::ClickSpinweel() { OpenOver(&ViewManager::spinWheelView); }
+void HomeView::ClickSkin() { OpenOver(&ViewManager::skinsView); }
+void HomeView::ClickTask() { OpenOver(&ViewManager::taskView); }
+
+} // namespace tw

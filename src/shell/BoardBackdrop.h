@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector.h"
+
+namespace tw {
+
+class Camera;
+class MapManager;
+class SpriteRenderer;
+
+// The lighter rounded plate the board sits on: it follows the extent of the built cells and
+// is hidden while no level is built.
+class BoardPlate : public Component {
+public:
+    MapManager* board = nullptr;
+    // World units of plate around the outermost cells' centres.
+    float margin = 1.5f;
+    // Well behind every layer of pieces.
+    static constexpr float Depth = 40;
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    SpriteRenderer* renderer_ = nullptr;
+    Vec2 shownSize_;
+};
+
+// The two-tone gradient behind the board, kept filling the camera's view.
+class ViewBackdrop : public Component {
+public:
+    Camera* camera = nullptr;
+    static constexpr float Depth = 100;
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+};
+
+} // namespace tw

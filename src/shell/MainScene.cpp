@@ -1,0 +1,118 @@
+#include "src/shell/MainScene.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "src/board/MapManager.h"
+#include "src/board/PieceArt.h"
+#include "src/screens/level/GameNormalView.h"
+#include "src/screens/level/LevelCompleteView.h"
+#include "src/screens/level/LevelFailView.h"
+#include "src/screens/level/LevelReviveView.h"
+#include "src/screens/meta/HomeView.h"
+#include "src/screens/meta/SkinManager.h"
+#include "src/screens/meta/TaskManager.h"
+#include "src/shell/AdManager.h"
+#include "src/shell/AnalyticsReporter.h"
+#include "src/shell/BoardBackdrop.h"
+#include "src/shell/LocalInit.h"
+#include "src/shell/LogicManager.h"
+#include "src/shell/SceneIndex.h"
+#include "src/shell/SettingView.h"
+#include "src/shell/SoundManager.h"
+#include "src/shell/StartGame.h"
+#include "src/shell/Tips.h"
+#include "src/shell/ViewManager.h"
+#include "src/shell/ui/UiKit.h"
+
+namespace tw {
+namespace {
+
+// Half the view's height in world units: a nine-cell row (pitch 2) spans the portrait width
+// with a little room, and the board sits between the top bar and the aids.
+constexpr float BoardViewSize = 17;
+
+template <typename T>
+T* Service(const char* name)
+{
+    return GameObject::Create(name)->AddComponent<T>();
+}
+
+void BuildBoard(LogicManager& logic)
+{
+    GameObject* boardObject = GameObject::Create("MapManager");
+    auto* board = boardObject->AddComponent<MapManager>();
+    board->screwParent = &GameObject::Create("screws", &boardObject->transform())->transform();
+    board->screwitem = PieceArt::PieceTemplate();
+    GameObject::Create("Plate", &boardObject->transform())->AddComponent<BoardPlate>()->board = board;
+
+    board->cameraTrans = &GameObject::Create("cameraTrans")->transform();
+    GameObject* cameraObject = GameObject::Create("Main Camera", board->cameraTrans);
+    cameraObject->transform().SetLocalPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->orthographicSize = BoardViewSize;
+    camera->backgroundColor = kit::palette::BackBottom;
+    GameObject* backdrop = GameObject::Create("Backdrop", &cameraObject->transform());
+    backdrop->transform().SetLocalPosition({0, 0, ViewBackdrop::Depth + 10});
+    backdrop->AddComponent<ViewBackdrop>()->camera = camera;
+    logic.cameraWorld = camera;
+}
+
+// Every screen, in drawing order: later screens draw over earlier ones, so dialogs come after
+// the screens they cover. Each Build leaves its screen active so that its creation step runs
+// with the scene's; all but the home screen are hidden once the list is built.
+void BuildScreens(Transform* canvas, ViewManager& views)
+{
+    views.homeView = HomeView::Build(canvas);
+    // Level screens and their result dialogs go here, before the settings screen that opens
+    // over them.
+    views.gameNormalView = GameNormalView::Build(canvas);
+    views.levelReviveView = LevelReviveView::Build(canvas);
+    views.levelFailView = LevelFailView::Build(canvas);
+    views.levelCompleteView = LevelCompleteView::Build(canvas);
+    views.settingView = SettingView::Build(canvas);
+
+    ViewBase* ViewManager::*const fields[] = {
+        &ViewManager::gameNormalView, &ViewManager::gamePuzzleView, &ViewManager::levelCompleteView,
+        &ViewManager::levelFailView,  &ViewManager::levelReviveView, &ViewManager::puzzlesView,
+        &ViewManager::settingView,    &ViewManager::buyItemView,     &ViewManager::dailyView,
+        &ViewManager::skinsView,      &ViewManager::spinWheelView,   &ViewManager::taskView,
+    };
+    for (auto field : fields) {
+        if (ViewBase* view = views.*field) {
+            view->gameObject().SetActive(false);
+        }
+    }
+}
+
+} // namespace
+
+void BuildMainScene()
+{
+    if (!StartGame::inited) {
+        Log::Info("main scene opened before the loading scene; loading first");
+        Engine::Get().LoadScene(SceneIndex::Loading);
+        return;
+    }
+    // Made first: its creation step makes the profile every later object may read.
+    auto* logic = Service<LogicManager>("LogicManager");
+    Service<LocalInit>("LocalInit");
+    Tips::Build();
+    Service<SoundManager>("SoundManager");
+    Service<AdManager>("AdManager");
+    Service<AnalyticsReporter>("AnalyticsReporter");
+    Service<TaskManager>("TaskManager");
+    Service<SkinManager>("SkinManager");
+
+    BuildBoard(*logic);
+
+    GameObject* canvas = CreateUIObject("Canvas", nullptr);
+    canvas->AddComponent<Canvas>();
+    auto* views = canvas->AddComponent<ViewManager>();
+    BuildScreens(&canvas->transform(), *views);
+}
+
+} // namespace tw

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace tw {
+
+class Slider;
+
+// The loading scene's controller: fills the bar over loadingTime, marks the run as started
+// and opens the main scene. Nothing is loaded meanwhile; the bar is a fixed wait.
+class StartGame : public Component {
+public:
+    // Set once the loading scene has run; the main scene refuses to open before.
+    static inline bool inited = false;
+    static constexpr float Step = 0.02f;
+
+    Slider* slider = nullptr;
+    float loadingTime = 8;
+
+    // The loading scene: background, title, the bar and this controller.
+    static StartGame* Build(float loadingTime);
+
+protected:
+    void Start() override;
+
+private:
+    Routine ShowLoading();
+};
+
+} // namespace tw
