@@ -50,21 +50,21 @@ LevelCompleteView* LevelCompleteView::Build(Transform* canvas)
     Transform* content = dialog.content;
 
     // Three stars: the middle one large and raised.
-    const float sizes[] = {130, 180, 130};
-    const float xs[] = {-190, 0, 190};
-    const float ys[] = {-50, -10, -50};
+    const float sizes[] = {150, 210, 150};
+    const float xs[] = {-210, 0, 210};
+    const float ys[] = {-60, -10, -60};
     for (int i = 0; i < 3; ++i) {
         Image* star = kit::IconImage("Star", content, Icon::Star, sizes[i], kit::palette::Gold);
         kit::Place(&star->gameObject(), {0.5f, 1}, {xs[i], ys[i]}, {sizes[i], sizes[i]});
     }
 
-    view->labelGet = RewardRow("Coins", content, Icon::Coin, Color::White(), {0, -250}, 120);
+    view->labelGet = RewardRow("Coins", content, Icon::Coin, Color::White(), {0, -270}, 120);
     GameObject* burst = CreateUIObject("coinParticle", &view->labelGet->gameObject().parentObject()->transform());
     kit::Place(burst, {0, 0.5f}, {90, 0}, {10, 10});
     view->coinParticle = burst->AddComponent<CoinBurst>();
 
     GameObject* props = CreateUIObject("props", content);
-    kit::Place(props, {0.5f, 1}, {0, -390}, {700, 100});
+    kit::Place(props, {0.5f, 1}, {0, -400}, {700, 100});
     Text* swaps = RewardRow("Swaps", &props->transform(), Icon::Swap, kit::palette::Purple, {-180, 0}, 90);
     Text* autos = RewardRow("AutoSteps", &props->transform(), Icon::Magnet, kit::palette::Green, {180, 0}, 90);
     swaps->SetText("+2");
@@ -74,6 +74,14 @@ LevelCompleteView* LevelCompleteView::Build(Transform* canvas)
 
     kit::ButtonParts twice = kit::DialogPrimary(dialog, "ClickGetDouble", "");
     LeadWithIcon(twice, Icon::Advert, 84);
+    // The coins the advert pays, beside their amount.
+    Image* coin = kit::IconImage("Coin", &twice.face->transform(), Icon::Coin, 76);
+    kit::Place(&coin->gameObject(), {0, 0.5f}, {170, 0}, {76, 76});
+    auto* amount = kit::Rect(&twice.label->gameObject());
+    amount->SetAnchors({0, 0}, {1, 1});
+    amount->SetSizeDelta({-270, -32});
+    amount->SetAnchoredPosition({125, 0});
+    twice.label->alignment = HorizontalAlign::Left;
     view->btnGetDouble = twice.object;
     view->labelGetDouble = twice.label;
     kit::OnClick(twice.button, [view] { view->ClickGetDouble(); });
@@ -94,16 +102,16 @@ LevelFailView* LevelFailView::Build(Transform* canvas)
     Transform* content = dialog.content;
 
     Image* mark = kit::Disc("Mark", content, 170, kit::palette::Badge);
-    kit::Place(&mark->gameObject(), {0.5f, 1}, {0, -10}, {170, 170});
+    kit::Place(&mark->gameObject(), {0.5f, 1}, {0, -30}, {170, 170});
     Image* cross = kit::IconImage("Icon", &mark->transform(), Icon::Close, 100);
     kit::Place(&cross->gameObject(), {0.5f, 0.5f}, {0, 0}, {100, 100});
 
     Text* caption = LocalisedLabel("Caption", content, "FailProgress", kit::size::Body, false);
     caption->SetColor(kit::palette::InkSoft);
-    kit::Place(&caption->gameObject(), {0.5f, 1}, {0, -210}, {700, 60});
+    kit::Place(&caption->gameObject(), {0.5f, 1}, {0, -225}, {700, 60});
 
     kit::ProgressParts bar = kit::ProgressBar("slider", content, {660, 76}, kit::palette::Orange);
-    kit::Place(bar.object, {0.5f, 1}, {0, -290}, {660, 76});
+    kit::Place(bar.object, {0.5f, 1}, {0, -300}, {660, 76});
     bar.slider->SetMaxValue(1);
     view->slider = bar.slider;
     view->progressTxt = bar.text;
