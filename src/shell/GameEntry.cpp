@@ -7,6 +7,7 @@
 #include "src/shell/MainScene.h"
 #include "src/shell/SceneIndex.h"
 #include "src/shell/StartGame.h"
+#include "src/shell/Tips.h"
 
 namespace tw {
 namespace {
@@ -28,6 +29,7 @@ void RegisterGameScenes(const GameOptions& options)
                                 [] { StartGame::Build(static_cast<float>(Options().loadingTime)); });
     Engine::Get().RegisterScene(SceneIndex::Main, BuildMainScene);
     RegisterBoardInspector();
+    Inspector::AddSection("toasts", [] { return json::Value(Tips::OnScreen()); });
     Inspector::AddCommand("ads", [](const std::vector<std::string>& args) {
         Options().adsMode = args.at(0);
         Log::Info("ads: mode " + Options().adsMode);

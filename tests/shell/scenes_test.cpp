@@ -1,0 +1,96 @@
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Resources.h"
+#include "engine/ui/Slider.h"
+#include "src/shell/GameEntry.h"
+#include "src/shell/LogicManager.h"
+#include "src/shell/SceneIndex.h"
+#include "src/shell/StartGame.h"
+#include "src/shell/ViewBase.h"
+#include "src/shell/ViewManager.h"
+
+#include <gtest/gtest.h>
+
+namespace tw {
+namespace {
+
+class ScenesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Engine::Get().Reset();
+        Prefs::Instance().DeleteAll();
+        StartGame::inited = false;
+        savedRoot_ = Resources::Instance().Root();
+        Resources::Instance().SetRoot(std::filesystem::path(TW_SOURCE_DIR) / "assets");
+    }
+
+    void TearDown() override
+    {
+        Engine::Get().Reset();
+        Prefs::Instance().DeleteAll();
+        Resources::Instance().SetRoot(savedRoot_);
+        StartGame::inited = false;
+    }
+
+    // Frames until the main scene is up (bounded, so a stuck loader fails rather than hangs).
+    bool RunUntilMainScene(int maxFrames)
+    {
+        for (int i = 0; i < maxFrames && Engine::Get().activeSceneIndex() != SceneIndex::Main; ++i) {
+            Engine::Get().Step();
+        }
+        return Engine::Get().activeSceneIndex() == SceneIndex::Main;
+    }
+
+    std::filesystem::path savedRoot_;
+};
+
+TEST_F(ScenesTest, TheBarTakes401StepsOf002SecondsAndIsFullWhenTheMainSceneOpens)
+{
+    int steps = 0;
+    float last = -1;
+    float valueAtMainScene = -1;
+    Engine::Get().RegisterScene(SceneIndex::Main, [&] { valueAtMainScene = last; });
+    // "class": the free function StartGame (GameEntry.h) hides the component's name here.
+    class StartGame* loader = nullptr;
+    Engine::Get().RegisterScene(SceneIndex::Loading, [&] { loader = StartGame::Build(8); });
+    Engine::Get().LoadScene(SceneIndex::Loading);
+
+    ASSERT_NE(loader, nullptr);
+    ASSERT_NE(loader->slider, nullptr);
+    loader->slider->onValueChanged.AddListener([&](float value) {
+        ++steps;
+        last = value;
+    });
+    EXPECT_FALSE(StartGame::inited);
+
+    // Each wait of 0.02 s spans two frames of 1/60 s; 401 steps need about 802 frames.
+    ASSERT_TRUE(RunUntilMainScene(900));
+    EXPECT_TRUE(StartGame::inited);
+    EXPECT_EQ(steps, 401);
+    EXPECT_FLOAT_EQ(valueAtMainScene, 8);
+}
+
+TEST_F(ScenesTest, TheMainSceneOpenedFirstGoesThroughTheLoadingScene)
+{
+    GameOptions options;
+    options.loadingTime = 0.2;
+    RegisterGameScenes(options);
+
+    Engine::Get().LoadScene(SceneIndex::Main);
+    EXPECT_EQ(Engine::Get().activeSceneIndex(), SceneIndex::Loading);
+    EXPECT_EQ(LogicManager::instance, nullptr);
+
+    ASSERT_TRUE(RunUntilMainScene(120));
+    ASSERT_NE(LogicManager::instance, nullptr);
+    ASSERT_NE(ViewManager::instance, nullptr);
+    EXPECT_NE(ViewManager::instance->homeView, nullptr);
+    Engine::Get().Step();
+    EXPECT_EQ(Engine::Get().targetFrameRate, LogicManager::FrameRate);
+    EXPECT_TRUE(ViewManager::instance->homeView->gameObject().activeSelf());
+    EXPECT_FALSE(ViewManager::instance->settingView->gameObject().activeSelf());
+}
+
+} // namespace
+} // namespace tw

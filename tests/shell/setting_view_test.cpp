@@ -1,0 +1,133 @@
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/board/MapManager.h"
+#include "src/profile/DataCenter.h"
+#include "src/shell/GameEntry.h"
+#include "src/shell/SettingView.h"
+#include "src/shell/SoundManager.h"
+
+#include <gtest/gtest.h>
+
+namespace tw {
+namespace {
+
+class SettingViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Engine::Get().Reset();
+        Prefs::Instance().DeleteAll();
+        DataCenter::Init();
+        board = GameObject::Create("MapManager")->AddComponent<MapManager>();
+        GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+        GameObject* canvas = CreateUIObject("Canvas", nullptr);
+        canvas->AddComponent<Canvas>();
+        view = SettingView::Build(&canvas->transform());
+        view->gameObject().SetActive(false);
+    }
+
+    void TearDown() override
+    {
+        Engine::Get().Reset();
+        DataCenter::Shutdown();
+        Prefs::Instance().DeleteAll();
+        Developer(false);
+    }
+
+    static void Developer(bool on)
+    {
+        GameOptions options;
+        options.developer = on;
+        RegisterGameScenes(options);
+    }
+
+    void Open()
+    {
+        ViewBase::Open(view);
+        Engine::Get().Step();
+    }
+
+    MapManager* board = nullptr;
+    SettingView* view = nullptr;
+};
+
+struct Context {
+    const char* name;
+    bool inLevel;
+    bool developer;
+};
+
+class SettingViewContext : public SettingViewTest, public ::testing::WithParamInterface<Context> {};
+
+TEST_P(SettingViewContext, ShowsTheButtonsOfWhereItWasOpenedFrom)
+{
+    const Context& c = GetParam();
+    Developer(c.developer);
+    board->isGameing = c.inLevel;
+    Open();
+    EXPECT_TRUE(board->isGamePause);
+    EXPECT_EQ(view->btns->activeInHierarchy(), c.inLevel);
+    EXPECT_EQ(view->versionLabel->gameObject().activeInHierarchy(), !c.inLevel);
+    EXPECT_EQ(view->gmBtn->activeInHierarchy(), c.developer);
+
+    view->ClickClose();
+    EXPECT_FALSE(board->isGamePause) << "closing always resumes the board";
+    EXPECT_FALSE(view->gameObject().activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, SettingViewContext,
+                         ::testing::Values(Context{"home", false, false}, Context{"level", true, false},
+                                           Context{"homeDeveloper", false, true},
+                                           Context{"levelDeveloper", true, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(SettingViewTest, TheVersionLabelNamesTheBuild)
+{
+    Open();
+    EXPECT_EQ(view->versionLabel->text().rfind("Version ", 0), 0u);
+}
+
+TEST_F(SettingViewTest, SoundOffSilencesMusicAndEffectsAndOnRestoresBoth)
+{
+    Open();
+    view->ClickVolume();
+    EXPECT_FALSE(DataCenter::instance->isVolumeOn);
+    EXPECT_EQ(view->btnMusic->sprite(), view->sps[0]);
+    EXPECT_EQ(SoundManager::Musicvolume(), 0);
+    EXPECT_EQ(SoundManager::Soundvolume(), 0);
+    EXPECT_EQ(Prefs::Instance().GetInt("volumeOn", 1), 0);
+
+    view->ClickVolume();
+    EXPECT_TRUE(DataCenter::instance->isVolumeOn);
+    EXPECT_EQ(view->btnMusic->sprite(), view->sps[1]);
+    EXPECT_EQ(SoundManager::Musicvolume(), 1);
+    EXPECT_EQ(SoundManager::Soundvolume(), 1);
+}
+
+TEST_F(SettingViewTest, VibrationSwitchesOnItsOwn)
+{
+    Open();
+    view->ClickVibration();
+    EXPECT_FALSE(DataCenter::instance->isVibrationOn);
+    EXPECT_TRUE(DataCenter::instance->isVolumeOn);
+    EXPECT_EQ(view->btnVibration->sprite(), view->sps[0]);
+    EXPECT_EQ(view->btnMusic->sprite(), view->sps[1]);
+}
+
+TEST_F(SettingViewTest, TheDeveloperButtonGrantsResources)
+{
+    Open();
+    view->ClickGM();
+    EXPECT_EQ(DataCenter::instance->coin, 100);
+    EXPECT_EQ(DataCenter::instance->swap, 100);
+    EXPECT_EQ(DataCenter::instance->autoStep, 10);
+}
+
+} // namespace
+} // namespace tw
