@@ -103,6 +103,7 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions()
         {"--script",
          [](Options& o, const std::string& v) -> std::string {
              o.script = v;
+             o.game.scripted = true;
              return {};
          }},
         {"--screenshot",

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataDir.h"
+#include "engine/services/LocalAnalytics.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SystemInfo.h"
@@ -31,6 +32,7 @@ void OpenDataFolder(const Options& options)
     }
     Log::SetFile(dir / "twistwork.log");
     Prefs::Open(dir);
+    AnalyticsSink::Install(std::make_unique<LocalAnalytics>(dir));
     Log::Info("Data folder: " + dir.string());
 }
 

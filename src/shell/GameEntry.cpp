@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Inspector.h"
+#include "engine/services/LocalAdsProvider.h"
 #include "src/board/BoardInspector.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/SceneIndex.h"
@@ -30,9 +31,16 @@ void RegisterGameScenes(const GameOptions& options)
     Engine::Get().RegisterScene(SceneIndex::Main, BuildMainScene);
     RegisterBoardInspector();
     Inspector::AddSection("toasts", [] { return json::Value(Tips::OnScreen()); });
+    if (auto* local = LocalAdsProvider::Installed()) {
+        local->SetMode(options.adsMode);
+        local->SetAutoClose(options.scripted);
+    }
     Inspector::AddCommand("ads", [](const std::vector<std::string>& args) {
-        Options().adsMode = args.at(0);
-        Log::Info("ads: mode " + Options().adsMode);
+        auto* local = LocalAdsProvider::Installed();
+        if (args.empty() || !local || !local->SetMode(args[0])) {
+            return InspectorReply{false, "ads: unknown mode"};
+        }
+        Options().adsMode = args[0];
         return InspectorReply{};
     });
 }

@@ -15,6 +15,8 @@ struct GameOptions {
     std::string adsMode = "fill";
     // Shows the developer button of the settings screen.
     bool developer = false;
+    // A QA script drives the run: adverts play to their end (or close early) without a tap.
+    bool scripted = false;
     // The language chosen on the command line; none to follow the system.
     std::optional<SystemLanguage> language;
 };

@@ -48,12 +48,19 @@ void BuildAutoBadge(LevelViewBase& view, Transform* button)
 
 void BuildTop(LevelViewBase& view, GameObject* root)
 {
-    // A soft strip behind the top controls keeps them readable over any board.
-    Image* strip = kit::Panel("TopStrip", &root->transform(), kit::palette::Strip, 0);
-    kit::Place(&strip->gameObject(), {0.5f, 1}, {0, 0}, {1080, 360});
-    strip->SetSprite(ShapeSprites::VerticalGradient(4, 128, {0, 0, 0, 0.38f}, {0, 0, 0, 0}));
+    // The board scrolls under an opaque header, the colour of the backdrop's top, so a large
+    // level never runs into the title or the progress bar; a soft shadow marks its edge.
+    constexpr float HeaderHeight = 320;
+    Image* strip = kit::Panel("TopStrip", &root->transform(), Color::White(), 0);
+    kit::Place(&strip->gameObject(), {0.5f, 1}, {0, 0}, {1080, HeaderHeight});
+    Color edge = Lerp(kit::palette::BackTop, kit::palette::BackBottom, HeaderHeight / 1920);
+    strip->SetSprite(ShapeSprites::VerticalGradient(4, 64, kit::palette::BackTop, edge));
     strip->type = ImageType::Simple;
-    strip->raycastTarget = false;
+    Image* shade = kit::Panel("TopShade", &root->transform(), kit::palette::Strip, 0);
+    kit::Place(&shade->gameObject(), {0.5f, 1}, {0, -HeaderHeight}, {1080, 60});
+    shade->SetSprite(ShapeSprites::VerticalGradient(4, 32, {0, 0, 0, 0.30f}, {0, 0, 0, 0}));
+    shade->type = ImageType::Simple;
+    shade->raycastTarget = false;
 
     kit::RoundButtonParts pause = kit::RoundButton("ClickPasue", &root->transform(), Icon::Pause, "",
                                                    kit::palette::Orange, kit::palette::OrangeEdge, PauseSize);
