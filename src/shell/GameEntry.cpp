@@ -8,6 +8,7 @@
 #include "src/shell/MainScene.h"
 #include "src/shell/SceneIndex.h"
 #include "src/shell/StartGame.h"
+#include "src/shell/SoundManager.h"
 #include "src/shell/Tips.h"
 
 namespace tw {
@@ -31,6 +32,14 @@ void RegisterGameScenes(const GameOptions& options)
     Engine::Get().RegisterScene(SceneIndex::Main, BuildMainScene);
     RegisterBoardInspector();
     Inspector::AddSection("toasts", [] { return json::Value(Tips::OnScreen()); });
+    Inspector::AddSection("audio", [] {
+        json::Value audio = json::Value::object();
+        audio["music"] = SoundManager::MusicClip();
+        audio["musicVolume"] = SoundManager::Musicvolume();
+        audio["soundVolume"] = SoundManager::Soundvolume();
+        audio["effects"] = SoundManager::RecentEffects();
+        return audio;
+    });
     if (auto* local = LocalAdsProvider::Installed()) {
         local->SetMode(options.adsMode);
         local->SetAutoClose(options.scripted);
