@@ -7,6 +7,10 @@
 #include "engine/gfx/ShapeSprites.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/WorldRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIRenderer.h"
 
 #include <benchmark/benchmark.h>
@@ -40,6 +44,28 @@ void BuildWorld(int count, int side)
     }
 }
 
+// A screen's worth of UI: half rounded panels, half short labels, in a grid over the canvas.
+void BuildUi(int count)
+{
+    GameObject* canvas = CreateUIObject("Canvas", nullptr);
+    canvas->AddComponent<Canvas>();
+    auto panel = ShapeSprites::RoundedRect(64, 64, 16);
+    for (int i = 0; i < count; ++i) {
+        GameObject* element = CreateUIObject("element", &canvas->transform());
+        auto* rect = RectTransform::Of(*element);
+        rect->SetAnchors({0, 1}, {0, 1});
+        rect->SetSize({100, 60});
+        rect->SetAnchoredPosition({60.0f + static_cast<float>(i % 10) * 105, -60.0f - static_cast<float>(i / 10) * 90});
+        if (i % 2 == 0) {
+            element->AddComponent<Image>()->SetSprite(panel);
+        } else {
+            auto* text = element->AddComponent<Text>();
+            text->SetText(std::to_string(i));
+            text->fontSize = 40;
+        }
+    }
+}
+
 void BM_RenderFrame(benchmark::State& state)
 {
     BackendOptions options;
@@ -51,8 +77,9 @@ void BM_RenderFrame(benchmark::State& state)
     }
     Engine::Get().Reset();
     BuildWorld(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    BuildUi(static_cast<int>(state.range(2)));
     WorldRenderer world;
-    UIRenderer ui; // screens built by the game add their canvases here
+    UIRenderer ui;
     for (auto _ : state) {
         RenderDevice& device = backend->device();
         device.BeginFrame(Color::FromBytes(20, 60, 80));
@@ -66,6 +93,11 @@ void BM_RenderFrame(benchmark::State& state)
 } // namespace
 
 // 3,000 sprites of 12 px (sparks, far layers) and of 24 and 44 px (pieces; the last covers
-// the screen about thirteen times over).
-BENCHMARK(BM_RenderFrame)->ArgNames({"sprites", "px"})->Args({3000, 12})->Args({3000, 24})->Args({3000, 44})
+// the screen about thirteen times over), with and without 200 UI elements over them.
+BENCHMARK(BM_RenderFrame)
+    ->ArgNames({"sprites", "px", "ui"})
+    ->Args({3000, 12, 0})
+    ->Args({3000, 12, 200})
+    ->Args({3000, 24, 200})
+    ->Args({3000, 44, 200})
     ->Unit(benchmark::kMillisecond);
