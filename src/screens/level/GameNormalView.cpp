@@ -3,9 +3,12 @@
 #include "engine/core/Format.h"
 #include "engine/ui/Text.h"
 #include "src/board/MapManager.h"
+#include "src/shell/LocalInit.h"
 #include "src/shell/LogicManager.h"
 #include "src/shell/SingleInstance.h"
 #include "src/shell/SoundManager.h"
+#include "src/shell/Tips.h"
+#include "src/shell/ViewManager.h"
 
 namespace tw {
 
@@ -21,21 +24,35 @@ void GameNormalView::Show(int index)
 {
     // A timer or countdown of the previous level ends here.
     StopAllRoutines();
-    InitMap(index);
+    if (!InitMap(index)) {
+        return;
+    }
     RefreshUI();
     SoundManager::PlayMusic("bg_normal");
 }
 
-void GameNormalView::InitMap(int index)
+bool GameNormalView::InitMap(int index)
 {
     ResetScreen("Level", index);
     // The clock of the last level would otherwise stay up while this one is built.
     if (timeoutTxt) {
         timeoutTxt->SetText(ClockText(LogicManager::Tunable().NormalTimeOut * 60));
     }
-    if (MapManager* board = MapManager::instance; board && board->InitMap(Config::GameModel::Normal, index)) {
-        board->CreateNormal();
+    MapManager* board = MapManager::instance;
+    if (!board) {
+        return false;
     }
+    if (!board->InitMap(Config::GameModel::Normal, index)) {
+        // A level missing from this build: back home rather than an empty board.
+        if (Tips::single) {
+            Tips::single->ShowTip(LocalInit::Get("LevelUnavailable"));
+        }
+        ViewBase::Open(ViewManager::instance ? ViewManager::instance->homeView : nullptr);
+        Hide();
+        return false;
+    }
+    board->CreateNormal();
+    return true;
 }
 
 void GameNormalView::OnMapInited()

@@ -14,7 +14,8 @@ public:
     static GameNormalView* Build(Transform* canvas);
 
     void Show(int index);
-    void InitMap(int index);
+    // False when the level cannot be opened: the player is taken home with a message.
+    bool InitMap(int index);
     void OnMapInited() override;
     void StartTimer();
     void ShowTutorials(int step);

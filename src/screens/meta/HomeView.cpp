@@ -109,9 +109,10 @@ void HomeView::ClickPlayNormal()
     if (!screen) {
         return;
     }
+    // Home closes first, so that a level that cannot open can bring it back.
+    Hide();
     screen->gameObject().SetActive(true);
     screen->Show(level);
-    Hide();
 }
 
 void HomeView::ClickPlayPuzzle()
