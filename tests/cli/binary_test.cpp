@@ -1,5 +1,5 @@
 // The real executable, run as a tester would run it.
-#include "tests/harness/TempDir.h"
+#include "tests/platform/TempDir.h"
 
 #include "engine/platform/Json.h"
 
@@ -34,7 +34,7 @@ protected:
     // status, with standard error kept in `err`.
     int Run(const std::string& args)
     {
-        std::string command = "cd '" + dir.path().string() + "' && '" + Binary + "' --headless --data-dir data " + args +
+        std::string command = "cd '" + dir.Path().string() + "' && '" + Binary + "' --headless --data-dir data " + args +
                               " 2> err.txt > out.txt";
         int status = std::system(command.c_str());
         err = Slurp(dir / "err.txt");
@@ -94,7 +94,7 @@ TEST_F(BinaryTest, AnotherProgramDrivesTheGameStepByStep)
         dup2(fromGame[1], 1);
         close(toGame[1]);
         close(fromGame[0]);
-        if (chdir(dir.path().c_str()) == 0) {
+        if (chdir(dir.Path().c_str()) == 0) {
             execl(Binary.c_str(), Binary.c_str(), "--headless", "--data-dir", "data", "--script", "-", nullptr);
         }
         _exit(127);

@@ -1,5 +1,5 @@
 #include "HarnessFixture.h"
-#include "TempDir.h"
+#include "tests/platform/TempDir.h"
 
 #include "app/RunLoop.h"
 
@@ -174,7 +174,7 @@ TEST_F(HarnessTest, TheWallClockIsSetMovedAndFollowsUnscaledTime)
 TEST_F(HarnessTest, ChangedPreferencesAreOnDiskAtTheEndOfTheFrame)
 {
     TempDir dir;
-    Prefs::Open(dir.path());
+    Prefs::Open(dir.Path());
     FrameServices services;
     EXPECT_EQ(RunScript("prefs set coin int 77\nframes 1\n"), 0);
     EXPECT_EQ(ReadJson(dir / "prefs.json")["coin"], json::Value({{"int", 77}}));
