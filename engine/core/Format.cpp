@@ -31,20 +31,20 @@ std::string PadInteger(std::int64_t value, std::size_t digits)
     return value < 0 ? "-" + body : body;
 }
 
-std::string Apply(const FormatArg& arg, std::string_view spec)
+std::string Apply(const FormatArg& arg, std::string_view fmt)
 {
     if (arg.kind == FormatArg::Kind::Text) {
         return arg.text;
     }
-    if (spec.empty()) {
+    if (fmt.empty()) {
         return arg.kind == FormatArg::Kind::Integer ? std::to_string(arg.integer) : ShortReal(arg.real);
     }
     double asReal = arg.kind == FormatArg::Kind::Integer ? static_cast<double>(arg.integer) : arg.real;
-    char letter = spec.front();
+    char letter = fmt.front();
     if (letter == 'F' || letter == 'f' || letter == 'N' || letter == 'n' || letter == 'D' || letter == 'd') {
         int precision = letter == 'D' || letter == 'd' ? 0 : 2;
-        if (spec.size() > 1) {
-            std::from_chars(spec.data() + 1, spec.data() + spec.size(), precision);
+        if (fmt.size() > 1) {
+            std::from_chars(fmt.data() + 1, fmt.data() + fmt.size(), precision);
         }
         if (letter == 'D' || letter == 'd') {
             return PadInteger(static_cast<std::int64_t>(std::llround(asReal)), static_cast<std::size_t>(precision));
@@ -52,9 +52,9 @@ std::string Apply(const FormatArg& arg, std::string_view spec)
         return FormatReal(asReal, precision);
     }
     // Custom pattern of zeros: digits before the point are a minimum width, after it the decimals.
-    auto point = spec.find('.');
-    std::size_t whole = point == std::string_view::npos ? spec.size() : point;
-    std::size_t decimals = point == std::string_view::npos ? 0 : spec.size() - point - 1;
+    auto point = fmt.find('.');
+    std::size_t whole = point == std::string_view::npos ? fmt.size() : point;
+    std::size_t decimals = point == std::string_view::npos ? 0 : fmt.size() - point - 1;
     if (decimals == 0) {
         return PadInteger(static_cast<std::int64_t>(std::llround(asReal)), whole);
     }
@@ -89,9 +89,9 @@ std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& a
             break;
         }
         std::string_view hole = pattern.substr(i + 1, close - i - 1);
-        std::string_view spec;
+        std::string_view fmt;
         if (auto colon = hole.find(':'); colon != std::string_view::npos) {
-            spec = hole.substr(colon + 1);
+            fmt = hole.substr(colon + 1);
             hole = hole.substr(0, colon);
         }
         std::size_t index = 0;
@@ -99,7 +99,7 @@ std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& a
         if (ec != std::errc{} || end != hole.data() + hole.size() || index >= args.size()) {
             out.append(pattern.substr(i, close - i + 1));
         } else {
-            out.append(Apply(args[index], spec));
+            out.append(Apply(args[index], fmt));
         }
         i = close;
     }
