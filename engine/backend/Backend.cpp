@@ -3,6 +3,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/backend/FramePacer.h"
+#include "engine/backend/HeadlessRenderDevice.h"
 #include "engine/backend/Images.h"
 #include "engine/backend/SdlAudioDevice.h"
 #include "engine/backend/SdlRenderDevice.h"
@@ -34,7 +35,6 @@ void Feed(bool& held, Pointer type, float x, float y, bool touch)
 
 struct Backend::Sdl {
     SDL_Window* window = nullptr;
-    SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool video = false;
 };
@@ -47,11 +47,14 @@ std::unique_ptr<Backend> Backend::Open(const BackendOptions& options)
     backend->options_.height = std::clamp(options.height, 1, 8192);
     backend->sdl_ = std::make_unique<Sdl>();
     backend->pacer_ = std::make_unique<FramePacer>();
-    if (!(options.headless ? backend->OpenHeadless() : backend->OpenWindow())) {
+    const BackendOptions& o = backend->options_;
+    if (o.headless) {
+        backend->headlessDevice_ = std::make_unique<HeadlessRenderDevice>(o.width, o.height);
+    } else if (backend->OpenWindow()) {
+        backend->windowDevice_ = std::make_unique<SdlRenderDevice>(backend->sdl_->renderer, o.width, o.height);
+    } else {
         return nullptr;
     }
-    const BackendOptions& o = backend->options_;
-    backend->device_ = std::make_unique<SdlRenderDevice>(backend->sdl_->renderer, o.width, o.height, o.headless);
     backend->text_ = std::make_unique<SdlTextRasterizer>(o.fonts);
     if (!o.headless) {
         backend->soundOut_ = SdlAudioDevice::Open();
@@ -66,17 +69,6 @@ std::unique_ptr<Backend> Backend::Open(const BackendOptions& options)
     // Clips made by an earlier device belong to it.
     ClipLibrary::Instance().Clear();
     return backend;
-}
-
-bool Backend::OpenHeadless()
-{
-    sdl_->surface = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGBA32);
-    sdl_->renderer = sdl_->surface ? SDL_CreateSoftwareRenderer(sdl_->surface) : nullptr;
-    if (!sdl_->renderer) {
-        Log::Error(Format("Off-screen renderer not created: {0}", SDL_GetError()));
-        return false;
-    }
-    return true;
 }
 
 bool Backend::OpenWindow()
@@ -125,7 +117,8 @@ Backend::~Backend()
     soundOut_.reset();
     silent_.reset();
     text_.reset();
-    device_.reset();
+    windowDevice_.reset();
+    headlessDevice_.reset();
     if (sdl_) {
         if (sdl_->renderer) {
             SDL_DestroyRenderer(sdl_->renderer);
@@ -133,16 +126,16 @@ Backend::~Backend()
         if (sdl_->window) {
             SDL_DestroyWindow(sdl_->window);
         }
-        if (sdl_->surface) {
-            SDL_FreeSurface(sdl_->surface);
-        }
         if (sdl_->video) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         }
     }
 }
 
-RenderDevice& Backend::device() { return *device_; }
+RenderDevice& Backend::device()
+{
+    return windowDevice_ ? static_cast<RenderDevice&>(*windowDevice_) : *headlessDevice_;
+}
 
 AudioDevice& Backend::audio() { return soundOut_ ? static_cast<AudioDevice&>(*soundOut_) : *silent_; }
 
@@ -200,10 +193,10 @@ bool Backend::PumpEvents()
 
 double Backend::WaitForNextFrame()
 {
-    device_->Present();
     if (options_.headless) {
         return Engine::FixedStep;
     }
+    windowDevice_->Present();
     int target = Engine::Get().targetFrameRate > 0 ? Engine::Get().targetFrameRate : 60;
     return pacer_->WaitForNextFrame(options_.vsync ? 0 : target);
 }
@@ -212,7 +205,7 @@ bool Backend::SaveScreenshot(const std::filesystem::path& path)
 {
     std::vector<std::uint8_t> rgba;
     int width = 0, height = 0;
-    if (!device_->ReadPixels(rgba, width, height)) {
+    if (!device().ReadPixels(rgba, width, height)) {
         Log::Error(Format("Screenshot not saved: {0}", path.string()));
         return false;
     }

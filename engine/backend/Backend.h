@@ -11,13 +11,14 @@ namespace tw {
 
 class AudioDevice;
 class FramePacer;
+class HeadlessRenderDevice;
 class RenderDevice;
 class SdlAudioDevice;
 class SdlRenderDevice;
 class SdlTextRasterizer;
 
 struct BackendOptions {
-    // No window: draw into an off-screen surface with SDL's software renderer, play no sound.
+    // No window: draw into a frame in memory on the CPU, play no sound.
     bool headless = false;
     // The game's screen in pixels; a window letterboxes it at any size.
     int width = 540;
@@ -27,7 +28,7 @@ struct BackendOptions {
     FontFaces fonts;
 };
 
-// Everything that talks to SDL: the window or off-screen surface, the render device, text,
+// Everything that talks to SDL: the window and its render device (or the in-memory one), text,
 // sound and events. Opening it installs the render size (Screen), the text rasterizer and the
 // audio device for the engine; closing it takes them away again. One backend at a time.
 //
@@ -60,12 +61,12 @@ public:
 private:
     Backend() = default;
     bool OpenWindow();
-    bool OpenHeadless();
 
     struct Sdl;
     BackendOptions options_;
     std::unique_ptr<Sdl> sdl_;
-    std::unique_ptr<SdlRenderDevice> device_;
+    std::unique_ptr<SdlRenderDevice> windowDevice_;
+    std::unique_ptr<HeadlessRenderDevice> headlessDevice_;
     std::unique_ptr<SdlTextRasterizer> text_;
     std::unique_ptr<SdlAudioDevice> soundOut_;
     std::unique_ptr<AudioDevice> silent_;

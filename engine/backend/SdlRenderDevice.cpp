@@ -12,8 +12,8 @@ namespace {
 Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(channel < 0 ? 0 : channel > 1 ? 255 : channel * 255)); }
 } // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, int logicalWidth, int logicalHeight, bool offscreen)
-    : renderer_(renderer), width_(logicalWidth), height_(logicalHeight), offscreen_(offscreen)
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, int logicalWidth, int logicalHeight)
+    : renderer_(renderer), width_(logicalWidth), height_(logicalHeight)
 {
     TextureRegistry::SetListener([this](std::uint64_t id) { Drop(id); });
 }
@@ -80,7 +80,6 @@ SDL_Texture* SdlRenderDevice::Upload(const Texture& texture)
     SDL_SetTextureScaleMode(entry.texture,
                             texture.filter() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     entry.revision = texture.revision();
-    ++uploads_;
     return entry.texture;
 }
 
@@ -119,7 +118,7 @@ void SdlRenderDevice::SetClip(std::optional<PixelRect> clip)
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-void SdlRenderDevice::EndFrame() { unpresented_ = !offscreen_; }
+void SdlRenderDevice::EndFrame() { unpresented_ = true; }
 
 void SdlRenderDevice::Present()
 {
@@ -131,7 +130,7 @@ void SdlRenderDevice::Present()
 
 bool SdlRenderDevice::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height)
 {
-    if (!offscreen_ && !unpresented_) {
+    if (!unpresented_) {
         Log::Error("Reading the frame failed: it has already been shown");
         return false;
     }

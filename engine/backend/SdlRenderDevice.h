@@ -10,15 +10,13 @@
 
 namespace tw {
 
-// The render device on an SDL renderer (a window's or a software one on an off-screen surface).
-// Textures are uploaded on first use and again when their revision changes, flipped so that the
+// The render device on a window's SDL renderer. Textures are uploaded on first use and again when their revision changes, flipped so that the
 // texture's bottom row lands at the bottom; they are dropped when the texture dies.
 class SdlRenderDevice : public RenderDevice {
 public:
-    // `offscreen`: the renderer draws into a surface that keeps its pixels, and EndFrame
-    // presents nothing. On a window EndFrame leaves the frame unshown until Present, so that
-    // ReadPixels can still read it (a window's picture is gone once shown).
-    SdlRenderDevice(SDL_Renderer* renderer, int logicalWidth, int logicalHeight, bool offscreen);
+    // EndFrame leaves the frame unshown until Present, so that ReadPixels can still read it (a
+    // window's picture is gone once shown).
+    SdlRenderDevice(SDL_Renderer* renderer, int logicalWidth, int logicalHeight);
     ~SdlRenderDevice() override;
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
@@ -33,9 +31,6 @@ public:
 
     // Shows the finished frame on the window.
     void Present();
-    std::size_t uploadedTextureCount() const { return uploaded_.size(); }
-    // Uploads since the device was made (tests see re-uploads after a change).
-    std::uint64_t uploadCount() const { return uploads_; }
 
 private:
     struct Uploaded {
@@ -49,10 +44,8 @@ private:
 
     SDL_Renderer* renderer_;
     int width_, height_;
-    bool offscreen_;
     bool unpresented_ = false;
     std::unordered_map<std::uint64_t, Uploaded> uploaded_;
-    std::uint64_t uploads_ = 0;
     std::vector<SDL_Vertex> vertexBuffer_;
     std::vector<std::uint8_t> flipBuffer_;
 };

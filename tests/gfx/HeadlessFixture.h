@@ -13,7 +13,7 @@
 
 namespace tw::test {
 
-// A headless backend on SDL's software renderer and an empty world, for each test.
+// A headless backend (the in-memory rasteriser) and an empty world, for each test.
 class HeadlessTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -1,6 +1,5 @@
 #include "HeadlessFixture.h"
 
-#include "engine/backend/SdlRenderDevice.h"
 #include "engine/gfx/Texture.h"
 
 namespace tw {
@@ -55,9 +54,8 @@ TEST_F(RenderDeviceTest, TintMultipliesAndAlphaBlendsOverTheBackground)
     EXPECT_NEAR(p[2], 100, 2);
 }
 
-TEST_F(RenderDeviceTest, ChangedPixelsShowAfterApplyAndDeadTexturesAreDropped)
+TEST_F(RenderDeviceTest, ChangedPixelsShowInTheNextFrame)
 {
-    auto& sdl = static_cast<SdlRenderDevice&>(device());
     auto texture = std::make_unique<Texture>(2, 2, FilterMode::Point);
     texture->Fill(Color::FromBytes(255, 0, 0));
     device().BeginFrame(Color::Black());
@@ -71,10 +69,6 @@ TEST_F(RenderDeviceTest, ChangedPixelsShowAfterApplyAndDeadTexturesAreDropped)
     DrawAt(*texture, 0, 0);
     device().EndFrame();
     EXPECT_EQ(PixelAt(0, 0), (Rgba{0, 255, 0, 255}));
-    EXPECT_EQ(sdl.uploadedTextureCount(), 1u);
-
-    texture.reset();
-    EXPECT_EQ(sdl.uploadedTextureCount(), 0u);
 }
 
 TEST_F(RenderDeviceTest, ClipKeepsDrawingInsideTheRectangle)
