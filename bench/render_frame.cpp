@@ -1,4 +1,4 @@
-// One headless frame at the phone's size: the world's sprites through SDL's software renderer,
+// One headless frame at the phone's size: the world's sprites through the headless rasteriser,
 // then the UI over them.
 #include "engine/backend/Backend.h"
 #include "engine/core/Engine.h"
