@@ -3,6 +3,7 @@
 #include "engine/gfx/ParticleBurst.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/input/TapTarget.h"
+#include "src/board/ScrewGloss.h"
 #include "src/board/ScrewItem.h"
 
 #include <algorithm>
@@ -147,6 +148,21 @@ std::shared_ptr<Sprite> PieceArt::ScrewRim()
     });
 }
 
+std::shared_ptr<Sprite> PieceArt::ScrewGloss()
+{
+    return Cached("screw_gloss", [] {
+        return Paint(112, 1.45f, [](float u, float v, float aa) {
+            float d = std::sqrt(u * u + v * v);
+            // A crescent of light along the upper-left edge of the head.
+            float inside = Disc(d, 0.90f, aa);
+            float ox = u + 0.22f, oy = v - 0.22f;
+            float away = Smooth(0.55f, 0.95f, std::sqrt(ox * ox + oy * oy));
+            float lit = std::clamp((-u + v) * 0.8f, 0.0f, 1.0f);
+            return Grey(1.0f, inside * (1 - away) * lit);
+        });
+    });
+}
+
 std::shared_ptr<Sprite> PieceArt::Shadow()
 {
     return Cached("shadow", [] {
@@ -238,16 +254,19 @@ struct ScrewParts {
     SpriteRenderer* head;
     SpriteRenderer* turning;
     SpriteRenderer* rim;
+    SpriteRenderer* gloss;
 };
 
 ScrewParts AddScrew(Transform* parent)
 {
     auto* key = GameObject::Create("key", parent);
     key->transform().SetLocalPosition({0, 0, -0.05f});
-    ScrewParts parts{&key->transform(), nullptr, nullptr, nullptr};
+    ScrewParts parts{&key->transform(), nullptr, nullptr, nullptr, nullptr};
     parts.head = AddRenderer("head", parts.keyTrans, PieceArt::ScrewHead(), 0, 2);
     parts.turning = AddRenderer("turn", parts.keyTrans, PieceArt::Skin("skin_0"), -0.01f, 3);
     parts.rim = AddRenderer("ding", parts.keyTrans, PieceArt::ScrewRim(), -0.02f, 4);
+    parts.gloss = AddRenderer("gloss", parts.keyTrans, PieceArt::ScrewGloss(), -0.03f, 5);
+    parts.gloss->gameObject().AddComponent<tw::ScrewGloss>()->head = parts.head;
     return parts;
 }
 

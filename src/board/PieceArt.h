@@ -18,6 +18,7 @@ public:
     static std::shared_ptr<Sprite> AdHole();
     static std::shared_ptr<Sprite> ScrewHead();
     static std::shared_ptr<Sprite> ScrewRim();
+    static std::shared_ptr<Sprite> ScrewGloss();
     static std::shared_ptr<Sprite> Shadow();
     static std::shared_ptr<Sprite> AdBadge();
     static std::shared_ptr<Sprite> Spark();
