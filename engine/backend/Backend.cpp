@@ -23,12 +23,12 @@ namespace {
 
 using Pointer = PointerEvent::Type;
 
-void Feed(bool& held, Pointer type, float x, float y, bool touch)
+void Feed(bool& held, Pointer type, Vec2 position, bool touch)
 {
     if (type != Pointer::Move) {
         held = type == Pointer::Down;
     }
-    Input::Feed({type, {x, y}, touch});
+    Input::Feed({type, position, touch});
 }
 
 } // namespace
@@ -51,7 +51,7 @@ std::unique_ptr<Backend> Backend::Open(const BackendOptions& options)
     if (o.headless) {
         backend->headlessDevice_ = std::make_unique<HeadlessRenderDevice>(o.width, o.height);
     } else if (backend->OpenWindow()) {
-        backend->windowDevice_ = std::make_unique<SdlRenderDevice>(backend->sdl_->renderer, o.width, o.height);
+        backend->windowDevice_ = std::make_unique<SdlRenderDevice>(backend->sdl_->renderer);
     } else {
         return nullptr;
     }
@@ -64,6 +64,9 @@ std::unique_ptr<Backend> Backend::Open(const BackendOptions& options)
     }
     Screen::width = o.width;
     Screen::height = o.height;
+    if (!o.headless) {
+        backend->FitToWindow();
+    }
     TextRasterizer::SetCurrent(backend->text_.get());
     AudioDevice::SetCurrent(&backend->audio());
     // Clips made by an earlier device belong to it.
@@ -99,10 +102,31 @@ bool Backend::OpenWindow()
         Log::Error(Format("Renderer not created: {0}", SDL_GetError()));
         return false;
     }
-    // The game draws in its own screen pixels; SDL scales them to the window with bars as
-    // needed, and reports the pointer in the same pixels.
-    SDL_RenderSetLogicalSize(sdl_->renderer, options_.width, options_.height);
     return true;
+}
+
+void Backend::FitToWindow()
+{
+    int drawableWidth = 0, drawableHeight = 0, windowWidth = 0, windowHeight = 0;
+    if (SDL_GetRendererOutputSize(sdl_->renderer, &drawableWidth, &drawableHeight) != 0) {
+        Log::Error(Format("Window size unknown: {0}", SDL_GetError()));
+        return;
+    }
+    SDL_GetWindowSize(sdl_->window, &windowWidth, &windowHeight);
+    Letterbox box = Letterbox::Fit(drawableWidth, drawableHeight, windowWidth, windowHeight, options_.width,
+                                   options_.height);
+    // A minimised window has no pixels; the game keeps its last size until it comes back.
+    if (box.empty()) {
+        return;
+    }
+    letterbox_ = box;
+    windowDevice_->SetArea(box.area);
+    if (Screen::width != box.area.width || Screen::height != box.area.height) {
+        Screen::width = box.area.width;
+        Screen::height = box.area.height;
+        Log::Info(Format("Drawing at {0}x{1} of the window's {2}x{3} pixels", box.area.width, box.area.height,
+                         drawableWidth, drawableHeight));
+    }
 }
 
 Backend::~Backend()
@@ -145,44 +169,50 @@ bool Backend::PumpEvents()
         return true;
     }
     bool open = true;
-    float w = static_cast<float>(options_.width), h = static_cast<float>(options_.height);
+    // Every frame as well as on the window's events: some systems change the drawable's size
+    // (a move to a screen of another density) without telling.
+    FitToWindow();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT: open = false; break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                SDL_RenderSetLogicalSize(sdl_->renderer, options_.width, options_.height);
+            // Pointer events after this one in the queue already belong to the new size.
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+                FitToWindow();
             }
             break;
+        case SDL_DISPLAYEVENT: FitToWindow(); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-                Feed(pointerDown_, e.type == SDL_MOUSEBUTTONDOWN ? Pointer::Down : Pointer::Up, static_cast<float>(e.button.x),
-                     static_cast<float>(e.button.y), false);
+                Feed(pointerDown_, e.type == SDL_MOUSEBUTTONDOWN ? Pointer::Down : Pointer::Up,
+                     letterbox_.FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), false);
             }
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID) {
-                Feed(pointerDown_, Pointer::Move, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), false);
+                Feed(pointerDown_, Pointer::Move,
+                     letterbox_.FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), false);
             }
             break;
-        // With a logical size set, SDL gives finger positions as fractions of the letterboxed area.
+        // SDL gives finger positions as fractions of the window.
         case SDL_FINGERDOWN:
             if (primaryFinger_ < 0 && !pointerDown_) {
                 primaryFinger_ = static_cast<long long>(e.tfinger.fingerId);
-                Feed(pointerDown_, Pointer::Down, e.tfinger.x * w, e.tfinger.y * h, true);
+                Feed(pointerDown_, Pointer::Down, letterbox_.FromTouch(e.tfinger.x, e.tfinger.y), true);
             }
             break;
         case SDL_FINGERMOTION:
             if (static_cast<long long>(e.tfinger.fingerId) == primaryFinger_) {
-                Feed(pointerDown_, Pointer::Move, e.tfinger.x * w, e.tfinger.y * h, true);
+                Feed(pointerDown_, Pointer::Move, letterbox_.FromTouch(e.tfinger.x, e.tfinger.y), true);
             }
             break;
         case SDL_FINGERUP:
             if (static_cast<long long>(e.tfinger.fingerId) == primaryFinger_) {
                 primaryFinger_ = -1;
-                Feed(pointerDown_, Pointer::Up, e.tfinger.x * w, e.tfinger.y * h, true);
+                Feed(pointerDown_, Pointer::Up, letterbox_.FromTouch(e.tfinger.x, e.tfinger.y), true);
             }
             break;
         default: break;

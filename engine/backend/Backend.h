@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/FontFaces.h"
+#include "engine/backend/Letterbox.h"
 #include "engine/gfx/Color.h"
 
 #include <filesystem>
@@ -20,7 +21,8 @@ class SdlTextRasterizer;
 struct BackendOptions {
     // No window: draw into a frame in memory on the CPU, play no sound.
     bool headless = false;
-    // The game's screen in pixels; a window letterboxes it at any size.
+    // The game's screen in pixels. A window opens at this size and draws the largest picture of
+    // this shape that fits it, in real pixels, with bars as needed.
     int width = 540;
     int height = 960;
     std::string title = "Twistwork";
@@ -47,7 +49,8 @@ public:
     AudioDevice& audio();
 
     // Handles the window's events and feeds the primary pointer (the mouse, or the first
-    // finger down) to Input; false once the player has closed the window.
+    // finger down) to Input in the game picture's pixels; false once the player has closed the
+    // window. Screen follows the window's size.
     bool PumpEvents();
 
     // Sleeps out the rest of the frame in window runs (by Engine::targetFrameRate, 60 when it
@@ -61,6 +64,7 @@ public:
 private:
     Backend() = default;
     bool OpenWindow();
+    void FitToWindow();
 
     struct Sdl;
     BackendOptions options_;
@@ -70,6 +74,7 @@ private:
     std::unique_ptr<SdlTextRasterizer> text_;
     std::unique_ptr<SdlAudioDevice> soundOut_;
     std::unique_ptr<AudioDevice> silent_;
+    Letterbox letterbox_;
     long long primaryFinger_ = -1;
     bool pointerDown_ = false;
     std::unique_ptr<FramePacer> pacer_;

@@ -12,8 +12,8 @@ namespace {
 Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(channel < 0 ? 0 : channel > 1 ? 255 : channel * 255)); }
 } // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, int logicalWidth, int logicalHeight)
-    : renderer_(renderer), width_(logicalWidth), height_(logicalHeight)
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
+    : renderer_(renderer)
 {
     TextureRegistry::SetListener([this](std::uint64_t id) { Drop(id); });
 }
@@ -26,7 +26,12 @@ SdlRenderDevice::~SdlRenderDevice()
     }
 }
 
-Vec2 SdlRenderDevice::OutputSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+Vec2 SdlRenderDevice::OutputSize() const
+{
+    return {static_cast<float>(area_.width), static_cast<float>(area_.height)};
+}
+
+void SdlRenderDevice::SetArea(PixelRect area) { area_ = area; }
 
 void SdlRenderDevice::BeginFrame(Color clear)
 {
@@ -34,7 +39,11 @@ void SdlRenderDevice::BeginFrame(Color clear)
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
+    // The clear fills the bars too; everything after draws in the area's own pixels. SDL puts
+    // the viewport back to the whole output when the window changes size, so it is set anew.
     SDL_RenderClear(renderer_);
+    SDL_Rect viewport{area_.x, area_.y, area_.width, area_.height};
+    SDL_RenderSetViewport(renderer_, &viewport);
 }
 
 void SdlRenderDevice::Drop(std::uint64_t textureId)
@@ -134,13 +143,9 @@ bool SdlRenderDevice::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, in
         Log::Error("Reading the frame failed: it has already been shown");
         return false;
     }
-    // Without a rectangle SDL reads the whole viewport in real pixels (the letterboxed area).
-    SDL_Rect viewport;
-    float sx = 1, sy = 1;
-    SDL_RenderGetViewport(renderer_, &viewport);
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    width = static_cast<int>(std::lround(viewport.w * sx));
-    height = static_cast<int>(std::lround(viewport.h * sy));
+    // Without a rectangle SDL reads the viewport, which is the game's area.
+    width = area_.width;
+    height = area_.height;
     if (width <= 0 || height <= 0) {
         return false;
     }

@@ -16,7 +16,7 @@ class SdlRenderDevice : public RenderDevice {
 public:
     // EndFrame leaves the frame unshown until Present, so that ReadPixels can still read it (a
     // window's picture is gone once shown).
-    SdlRenderDevice(SDL_Renderer* renderer, int logicalWidth, int logicalHeight);
+    explicit SdlRenderDevice(SDL_Renderer* renderer);
     ~SdlRenderDevice() override;
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
@@ -31,6 +31,9 @@ public:
 
     // Shows the finished frame on the window.
     void Present();
+    // The game's picture within the renderer's output, in real pixels; the rest of the output is
+    // cleared to the frame's colour. Takes effect from the next frame.
+    void SetArea(PixelRect area);
 
 private:
     struct Uploaded {
@@ -43,7 +46,7 @@ private:
     void Drop(std::uint64_t textureId);
 
     SDL_Renderer* renderer_;
-    int width_, height_;
+    PixelRect area_;
     bool unpresented_ = false;
     std::unordered_map<std::uint64_t, Uploaded> uploaded_;
     std::vector<SDL_Vertex> vertexBuffer_;
