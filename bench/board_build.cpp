@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
+#include "src/board/BoardObjects.h"
 #include "src/board/MapManager.h"
-#include "src/board/PieceArt.h"
 #include "src/profile/DataCenter.h"
 #include "src/shell/LogicManager.h"
 
@@ -50,12 +50,7 @@ MapManager* SetUpScene()
     Prefs::Instance().DeleteAll();
     DataCenter::Init();
     GameObject::Create("LogicManager")->AddComponent<LogicManager>();
-    auto* object = GameObject::Create("MapManager");
-    auto* board = object->AddComponent<MapManager>();
-    board->screwParent = &GameObject::Create("screws", &object->transform())->transform();
-    board->cameraTrans = &GameObject::Create("camera")->transform();
-    board->screwitem = PieceArt::PieceTemplate();
-    return board;
+    return CreateBoardObjects();
 }
 
 void BM_BuildLongestFrame(benchmark::State& state)

@@ -6,8 +6,8 @@
 #include "engine/gfx/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "src/board/BoardObjects.h"
 #include "src/board/MapManager.h"
-#include "src/board/PieceArt.h"
 #include "src/screens/level/GameNormalView.h"
 #include "src/screens/level/LevelCompleteView.h"
 #include "src/screens/level/LevelFailView.h"
@@ -43,13 +43,9 @@ T* Service(const char* name)
 
 void BuildBoard(LogicManager& logic)
 {
-    GameObject* boardObject = GameObject::Create("MapManager");
-    auto* board = boardObject->AddComponent<MapManager>();
-    board->screwParent = &GameObject::Create("screws", &boardObject->transform())->transform();
-    board->screwitem = PieceArt::PieceTemplate();
-    GameObject::Create("Plate", &boardObject->transform())->AddComponent<BoardPlate>()->board = board;
+    MapManager* board = CreateBoardObjects();
+    GameObject::Create("Plate", &board->transform())->AddComponent<BoardPlate>()->board = board;
 
-    board->cameraTrans = &GameObject::Create("cameraTrans")->transform();
     GameObject* cameraObject = GameObject::Create("Main Camera", board->cameraTrans);
     cameraObject->transform().SetLocalPosition({0, 0, -10});
     auto* camera = cameraObject->AddComponent<Camera>();

@@ -5,6 +5,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
+#include "src/board/BoardObjects.h"
 #include "src/board/MapManager.h"
 #include "src/board/PieceArt.h"
 #include "src/board/ScrewItem.h"
@@ -88,11 +89,7 @@ protected:
 
         auto* logic = GameObject::Create("LogicManager");
         logic->AddComponent<LogicManager>();
-        auto* boardObject = GameObject::Create("MapManager");
-        board = boardObject->AddComponent<MapManager>();
-        board->screwParent = &GameObject::Create("screws", &boardObject->transform())->transform();
-        board->cameraTrans = &GameObject::Create("camera")->transform();
-        board->screwitem = PieceArt::PieceTemplate();
+        board = CreateBoardObjects();
 
         auto* views = GameObject::Create("views");
         auto* manager = views->AddComponent<ViewManager>();

@@ -12,8 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "src/board/BoardObjects.h"
 #include "src/board/MapManager.h"
-#include "src/board/PieceArt.h"
 #include "src/profile/DataCenter.h"
 #include "src/screens/level/GameNormalView.h"
 #include "src/screens/level/LevelCompleteView.h"
@@ -62,11 +62,7 @@ protected:
         DataCenter::Init();
 
         logic = GameObject::Create("LogicManager")->AddComponent<LogicManager>();
-        auto* boardObject = GameObject::Create("MapManager");
-        board = boardObject->AddComponent<MapManager>();
-        board->screwParent = &GameObject::Create("screws", &boardObject->transform())->transform();
-        board->cameraTrans = &GameObject::Create("camera")->transform();
-        board->screwitem = PieceArt::PieceTemplate();
+        board = CreateBoardObjects();
 
         GameObject::Create("SoundManager")->AddComponent<SoundManager>();
         views = GameObject::Create("views")->AddComponent<ViewManager>();

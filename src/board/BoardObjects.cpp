@@ -1,0 +1,19 @@
+#include "src/board/BoardObjects.h"
+
+#include "engine/core/GameObject.h"
+#include "src/board/MapManager.h"
+#include "src/board/PieceArt.h"
+
+namespace tw {
+
+MapManager* CreateBoardObjects()
+{
+    GameObject* object = GameObject::Create("MapManager");
+    auto* board = object->AddComponent<MapManager>();
+    board->screwParent = &GameObject::Create("screws", &object->transform())->transform();
+    board->screwitem = PieceArt::PieceTemplate();
+    board->cameraTrans = &GameObject::Create("cameraTrans")->transform();
+    return board;
+}
+
+} // namespace tw
