@@ -5,14 +5,15 @@
 
 namespace tw {
 
+void ScrewGloss::Awake() { own_ = gameObject().GetComponent<SpriteRenderer>(); }
+
 void ScrewGloss::LateUpdate()
 {
-    auto* self = gameObject().GetComponent<SpriteRenderer>();
     SpriteRenderer* source = head.Get();
-    if (!self || !source) {
+    if (!own_ || !source) {
         return;
     }
-    self->SetColor(Color{1, 1, 1, source->color().a * strength});
+    own_->SetColor(Color{1, 1, 1, source->color().a * strength});
 }
 
 } // namespace tw

@@ -15,7 +15,11 @@ public:
     float strength = 0.45f;
 
 protected:
+    void Awake() override;
     void LateUpdate() override;
+
+private:
+    SpriteRenderer* own_ = nullptr;
 };
 
 } // namespace tw
