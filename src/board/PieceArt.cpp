@@ -16,6 +16,9 @@ namespace tw {
 namespace {
 
 constexpr float Pi = 3.14159265f;
+// The screw's layers (head, recess, rim, sheen) share one size so that they stay aligned.
+constexpr float ScrewDiameter = 1.45f;
+constexpr int ScrewPixels = 112;
 
 float Smooth(float edge0, float edge1, float x)
 {
@@ -77,7 +80,7 @@ float SegmentDistance(float u, float v, float ax, float ay, float bx, float by)
 // The turning part is a recess in the head: dark where the shape is, clear elsewhere.
 std::shared_ptr<Sprite> Recess(const std::function<float(float u, float v, float aa)>& coverage)
 {
-    return Paint(96, 1.45f, [&](float u, float v, float aa) {
+    return Paint(96, ScrewDiameter, [&](float u, float v, float aa) {
         float c = coverage(u, v, aa);
         // A light lip on the lower edge of the recess sells the depth.
         float lip = coverage(u, v + 0.06f, aa) * (1 - c);
@@ -123,7 +126,7 @@ std::shared_ptr<Sprite> PieceArt::AdHole()
 std::shared_ptr<Sprite> PieceArt::ScrewHead()
 {
     return Cached("screw_head", [] {
-        return Paint(112, 1.45f, [](float u, float v, float aa) {
+        return Paint(ScrewPixels, ScrewDiameter, [](float u, float v, float aa) {
             float d = std::sqrt(u * u + v * v);
             float cover = Disc(d, 0.97f, aa);
             // Highlight at the top-left, a darker lower edge.
@@ -139,7 +142,7 @@ std::shared_ptr<Sprite> PieceArt::ScrewHead()
 std::shared_ptr<Sprite> PieceArt::ScrewRim()
 {
     return Cached("screw_rim", [] {
-        return Paint(112, 1.45f, [](float u, float v, float aa) {
+        return Paint(ScrewPixels, ScrewDiameter, [](float u, float v, float aa) {
             float d = std::sqrt(u * u + v * v);
             float ring = Disc(d, 0.97f, aa) * (1 - Disc(d, 0.86f, aa));
             float lit = std::clamp((-u + v) * 0.7f + 0.3f, 0.0f, 1.0f);
@@ -151,7 +154,7 @@ std::shared_ptr<Sprite> PieceArt::ScrewRim()
 std::shared_ptr<Sprite> PieceArt::ScrewGloss()
 {
     return Cached("screw_gloss", [] {
-        return Paint(112, 1.45f, [](float u, float v, float aa) {
+        return Paint(ScrewPixels, ScrewDiameter, [](float u, float v, float aa) {
             float d = std::sqrt(u * u + v * v);
             // A crescent of light along the upper-left edge of the head.
             float inside = Disc(d, 0.90f, aa);
