@@ -78,14 +78,14 @@ void Engine::AddResetHook(std::function<void()> hook) { resetHooks_.push_back(st
 
 void Engine::RunHooks(FrameHook phase)
 {
-    // Hooks may add or remove hooks while they run.
-    std::vector<int> ids;
+    // Hooks may add or remove hooks while they run. The id list is reused: no allocation a frame.
+    hookIds_.clear();
     for (auto& [id, entry] : hooks_) {
         if (entry.first == phase) {
-            ids.push_back(id);
+            hookIds_.push_back(id);
         }
     }
-    for (int id : ids) {
+    for (int id : hookIds_) {
         auto it = hooks_.find(id);
         if (it != hooks_.end()) {
             auto hook = it->second.second;

@@ -89,6 +89,7 @@ private:
     RoutineScheduler routines_;
     std::map<int, std::pair<FrameHook, std::function<void()>>> hooks_;
     std::vector<std::function<void()>> resetHooks_;
+    std::vector<int> hookIds_;
     int nextHook_ = 1;
     std::map<int, std::function<void()>> scenes_;
     int activeScene_ = -1;
