@@ -19,6 +19,7 @@
 #include "src/screens/meta/HomeView.h"
 #include "src/screens/meta/SkinManager.h"
 #include "src/screens/meta/TaskManager.h"
+#include "src/screens/meta/TaskView.h"
 #include "src/shell/AdManager.h"
 #include "src/shell/AnalyticsReporter.h"
 #include "src/shell/BoardBackdrop.h"
@@ -73,6 +74,7 @@ void BuildScreens(Transform* canvas, ViewManager& views)
     views.levelFailView = LevelFailView::Build(canvas);
     views.levelCompleteView = LevelCompleteView::Build(canvas);
     views.buyItemView = BuyItemView::Build(canvas);
+    views.taskView = TaskView::Build(canvas);
     views.settingView = SettingView::Build(canvas);
 
     ViewBase* ViewManager::*const fields[] = {
