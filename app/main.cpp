@@ -1,19 +1,11 @@
-#include "app/AssetsRoot.h"
 #include "app/Harness.h"
 #include "app/Options.h"
-#include "app/RunLoop.h"
-#include "engine/backend/Backend.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/DataDir.h"
-#include "engine/services/LocalAnalytics.h"
-#include "engine/platform/Prefs.h"
-#include "engine/platform/Resources.h"
-#include "engine/platform/SystemInfo.h"
+#include "app/Session.h"
 #include "src/shell/GameEntry.h"
+
+#if defined(__EMSCRIPTEN__)
+#include "app/web/Page.h"
+#endif
 
 #include <cstdio>
 #include <string>
@@ -23,51 +15,13 @@ namespace {
 
 using namespace tw;
 
-void OpenDataFolder(const Options& options)
-{
-    std::filesystem::path dir = ResolveDataDir(options.dataDir);
-    // Without a data folder the game still runs; it just forgets everything on exit.
-    if (!EnsureDirectory(dir)) {
-        Log::Error("Data folder unusable, nothing will be saved: " + dir.string());
-        return;
-    }
-    Log::SetFile(dir / "twistwork.log");
-    Prefs::Open(dir);
-    AnalyticsSink::Install(std::make_unique<LocalAnalytics>(dir));
-    Log::Info("Data folder: " + dir.string());
-}
-
 int Run(const Options& options)
 {
-    OpenDataFolder(options);
-    SystemInfo::SetAppVersion(TW_VERSION);
-    SystemInfo::SetLanguageOverride(options.game.language);
-    if (options.seed) {
-        Random::InitState(*options.seed);
-    }
-    if (options.now) {
-        Clock::Set(*options.now);
-    }
-    std::filesystem::path assets = AssetsRoot();
-    if (!std::filesystem::is_directory(assets)) {
-        Log::Error("Packaged resources not found at " + assets.string() + "; the game has nothing to show");
-    }
-    Resources::Instance().SetRoot(assets);
-    Resources::Instance().SetOverlay(options.assetsOverlay);
-
-    BackendOptions backendOptions;
-    backendOptions.headless = options.headless;
-    backendOptions.width = options.width;
-    backendOptions.height = options.height;
-    std::unique_ptr<Backend> backend = Backend::Open(backendOptions);
-    if (!backend) {
+    std::unique_ptr<Session> session = Session::Open(options);
+    if (!session) {
         return 1;
     }
-    Input::Install();
-    FrameServices services;
-    RegisterGameScenes(options.game);
-
-    RunLoop loop(*backend, options.frames);
+    RunLoop& loop = session->loop();
     int status = 0;
     if (options.script) {
         HarnessHost host{[&] { return loop.Frame(); }, [&](const auto& file) { return loop.Screenshot(file); },
@@ -81,9 +35,6 @@ int Run(const Options& options)
     if (!options.screenshot.empty() && status != 2 && !loop.Screenshot(options.screenshot)) {
         status = 1;
     }
-    Prefs::Instance().Flush();
-    // Objects go before the backend whose textures and sounds they may hold.
-    Engine::Get().Reset();
     return status;
 }
 
@@ -98,5 +49,10 @@ int main(int argc, char** argv)
     case CommandLine::Action::Version: std::printf("twistwork %s\n", TW_VERSION); return 0;
     case CommandLine::Action::Run: break;
     }
+#if defined(__EMSCRIPTEN__)
+    RunInPage(line.options);
+    return 0;
+#else
     return Run(line.options);
+#endif
 }
