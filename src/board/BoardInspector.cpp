@@ -7,10 +7,6 @@
 #include "src/board/MapManager.h"
 #include "src/board/ScrewItem.h"
 #include "src/profile/DataCenter.h"
-#include "src/screens/level/GameNormalView.h"
-#include "src/screens/level/GamePuzzleView.h"
-#include "src/shell/ViewBase.h"
-#include "src/shell/ViewManager.h"
 
 #include <charconv>
 
@@ -107,36 +103,6 @@ bool ParseInt(const std::string& text, int& out)
     return ec == std::errc{} && end == text.data() + text.size();
 }
 
-InspectorReply OpenLevel(const std::vector<std::string>& args)
-{
-    int index = 0;
-    if (args.size() != 2 || (args[0] != "normal" && args[0] != "puzzle") || !ParseInt(args[1], index) || index < 1) {
-        return {false, "usage: level normal|puzzle N (N from 1)"};
-    }
-    if (!MapManager::instance) {
-        return {false, "no board in this scene"};
-    }
-    // The way the home screen or the gallery opens it: the other screens close first.
-    if (ViewManager* views = ViewManager::instance) {
-        if (views->homeView) views->homeView->Hide();
-    }
-    if (args[0] == "normal") {
-        auto* view = GameNormalView::instance;
-        if (!view) return {false, "no normal level screen"};
-        view->gameObject().SetActive(true);
-        view->Show(index);
-    } else {
-        auto* view = GamePuzzleView::instance;
-        if (!view) return {false, "no puzzle level screen"};
-        view->gameObject().SetActive(true);
-        view->Show(index);
-    }
-    if (!MapManager::instance->isGameing) {
-        return {false, "level " + args[0] + " " + args[1] + " could not be opened"};
-    }
-    return {true, {}, 0};
-}
-
 InspectorReply TapCell(const std::vector<std::string>& args)
 {
     int x = 0, y = 0;
@@ -165,7 +131,6 @@ void RegisterBoardInspector()
 {
     Inspector::AddSection("board", BoardJson);
     Inspector::AddSection("profile", ProfileJson);
-    Inspector::AddCommand("level", OpenLevel);
     Inspector::AddCommand("tapcell", TapCell);
 }
 

@@ -117,7 +117,7 @@ TEST(ShippedContent, PuzzlesArePicturesInThreeToSixGroups)
         const MapClass level = Load("puzzle_" + std::to_string(n));
         EXPECT_GE(std::min(level.xCount, level.yCount), 10) << n;
         EXPECT_LE(std::max(level.xCount, level.yCount), 16) << n;
-        const auto groups = PlayUnits(level, LevelKind::Puzzle);
+        const auto groups = PlayUnits(level, Config::GameModel::Puzzle);
         EXPECT_GE(groups.size(), 3u) << n;
         EXPECT_LE(groups.size(), 6u) << n;
     }

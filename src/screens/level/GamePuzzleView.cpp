@@ -1,7 +1,7 @@
 #include "src/screens/level/GamePuzzleView.h"
 
+#include "engine/core/SingleInstance.h"
 #include "src/board/MapManager.h"
-#include "src/shell/SingleInstance.h"
 #include "src/shell/SoundManager.h"
 
 namespace tw {

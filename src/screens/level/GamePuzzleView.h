@@ -11,7 +11,6 @@ public:
 
     void Show(int index);
     void OnMapInited() override {}
-    void DrawMini() {}
 
 protected:
     void Awake() override;

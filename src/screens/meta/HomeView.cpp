@@ -1,6 +1,7 @@
 #include "src/screens/meta/HomeView.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Prefs.h"
@@ -10,7 +11,6 @@
 #include "src/screens/level/GameNormalView.h"
 #include "src/screens/meta/TaskManager.h"
 #include "src/shell/LogicManager.h"
-#include "src/shell/SingleInstance.h"
 #include "src/shell/SoundManager.h"
 #include "src/shell/ViewManager.h"
 

@@ -1,8 +1,8 @@
 #include "src/screens/meta/TaskManager.h"
 
+#include "engine/core/SingleInstance.h"
 #include "src/profile/DataCenter.h"
 #include "src/shell/LogicManager.h"
-#include "src/shell/SingleInstance.h"
 
 namespace tw {
 
