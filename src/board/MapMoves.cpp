@@ -40,6 +40,10 @@ void MapManager::ClickItem(MapBlocks* block, bool playerTap)
             if (!BoardRules::Takes(cell, lifted)) {
                 return; // wrong colour: the screw stays lifted
             }
+            if (lifted.key.empty()) {
+                cacheScrew = nullptr; // a free hole was picked: nothing to fly, nothing to count
+                return;
+            }
             const bool match = BoardRules::IsMatch(cell, lifted);
             waitmoving = true;
             cell.key = lifted.key;
