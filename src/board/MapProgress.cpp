@@ -90,6 +90,7 @@ Routine MapManager::DestroyOldLayer()
             }
         }
     }
+    cacheScrew = nullptr; // a selection leaves with its layer
     waitmoving = true;
     ++nowLayerIndex;
     co_await WaitForSeconds{0.8f};
@@ -103,6 +104,7 @@ Routine MapManager::DestroyOldLayer()
             screen->ShowTutorials(2);
         }
     }
+    ClearIfNothingToDo();
 }
 
 void MapManager::AlphaOldGroup(int g)
@@ -112,6 +114,7 @@ void MapManager::AlphaOldGroup(int g)
     if (!group) {
         return;
     }
+    cacheScrew = nullptr; // a selection leaves with its group
     for (auto& [key, block] : *group) {
         if (!block->obj) {
             continue;

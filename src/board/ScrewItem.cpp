@@ -285,6 +285,9 @@ void ScrewItem::OnTap()
         return;
     }
     if (mapitem->t == 1 && mapitem->locked) {
+        if (board && board->WasDrag()) {
+            return; // a camera drag that began on the hole
+        }
         BoardHost* host = Host();
         if (!host) {
             return;

@@ -6,11 +6,12 @@
 #include "engine/services/LocalAdsProvider.h"
 #include "src/board/BoardInspector.h"
 #include "src/screens/level/LevelInspector.h"
+#include "src/screens/level/TutorialInspector.h"
 #include "src/screens/meta/EconomyInspector.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/SceneIndex.h"
-#include "src/shell/StartGame.h"
 #include "src/shell/SoundManager.h"
+#include "src/shell/StartGame.h"
 #include "src/shell/Tips.h"
 
 namespace tw {
@@ -34,6 +35,7 @@ void RegisterGameScenes(const GameOptions& options)
     Engine::Get().RegisterScene(SceneIndex::Main, BuildMainScene);
     RegisterBoardInspector();
     RegisterLevelInspector();
+    RegisterTutorialInspector();
     RegisterEconomyInspector();
     Inspector::AddSection("toasts", [] { return json::Value(Tips::OnScreen()); });
     Inspector::AddSection("audio", [] {

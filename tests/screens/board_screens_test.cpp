@@ -2,6 +2,7 @@
 // of the board's moves, timers and dialogs.
 #include "BoardScreensFixture.h"
 
+#include "engine/input/Input.h"
 #include "src/shell/LocalInit.h"
 #include "src/shell/Tips.h"
 #include "tests/platform/LogCapture.h"
@@ -125,4 +126,42 @@ TEST_F(BoardScreensTest, ReviveWithoutAnAdHoleOnlyRestartsTheTimer)
     board->Revivew();
     EXPECT_TRUE(log.Contains("没有找到广告孔位"));
     EXPECT_TRUE(normalView->IsRoutineRunning("TimeOut"));
+}
+
+namespace {
+
+class AdHoleTapTest : public BoardScreensTest {
+protected:
+    void SetUp() override
+    {
+        BoardScreensTest::SetUp();
+        Input::Reset();
+        WriteLevel("normal_1", LevelJson(3, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}, {2, 0, "", "", 1}})}));
+        Open(Config::GameModel::Normal, 1);
+    }
+    void TearDown() override
+    {
+        Input::Reset();
+        BoardScreensTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(AdHoleTapTest, ACameraDragThatStartsOnALockedAdHoleOpensNoAdvert)
+{
+    for (float slop : {7.0f, 40.0f}) {
+        board->cachepos = {100, 100, 0};
+        Input::Feed({PointerEvent::Type::Move, {100 + slop, 100}});
+        Input::BeginFrame();
+        LogCapture log;
+        At(2, 0)->screwItem->OnTap();
+        EXPECT_FALSE(log.Contains("ads:")) << "no advert asked for after a " << slop << " pixel drag";
+    }
+    board->cachepos = {100, 100, 0};
+    Input::Feed({PointerEvent::Type::Move, {106, 100}});
+    Input::BeginFrame();
+    LogCapture log;
+    At(2, 0)->screwItem->OnTap();
+    EXPECT_TRUE(log.Contains("ads: no advert service, reward not granted")) << "a tap still asks for the advert";
 }
