@@ -119,6 +119,10 @@ private:
     BlockMap* PlayGroup();
     void ShowMoveOut(bool show);
     void DragCamera();
+
+    // What the camera move under way promised to do when it arrives; a move that cuts it short
+    // does it at once, so every move's completion runs exactly once.
+    std::function<void()> cameraMoveDone_;
 };
 
 } // namespace tw

@@ -5,6 +5,7 @@
 #include "engine/platform/Inspector.h"
 #include "engine/services/LocalAdsProvider.h"
 #include "src/board/BoardInspector.h"
+#include "src/screens/meta/EconomyInspector.h"
 #include "src/screens/meta/RewardsInspector.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/SceneIndex.h"
@@ -33,6 +34,7 @@ void RegisterGameScenes(const GameOptions& options)
     Engine::Get().RegisterScene(SceneIndex::Main, BuildMainScene);
     RegisterBoardInspector();
     RegisterRewardsInspector();
+    RegisterEconomyInspector();
     Inspector::AddSection("toasts", [] { return json::Value(Tips::OnScreen()); });
     Inspector::AddSection("audio", [] {
         json::Value audio = json::Value::object();
