@@ -5,6 +5,7 @@
 #include "engine/platform/Inspector.h"
 #include "engine/services/LocalAdsProvider.h"
 #include "src/board/BoardInspector.h"
+#include "src/screens/level/TutorialInspector.h"
 #include "src/screens/meta/EconomyInspector.h"
 #include "src/screens/meta/RewardsInspector.h"
 #include "src/shell/MainScene.h"
@@ -33,6 +34,7 @@ void RegisterGameScenes(const GameOptions& options)
                                 [] { StartGame::Build(static_cast<float>(Options().loadingTime)); });
     Engine::Get().RegisterScene(SceneIndex::Main, BuildMainScene);
     RegisterBoardInspector();
+    RegisterTutorialInspector();
     RegisterRewardsInspector();
     RegisterEconomyInspector();
     Inspector::AddSection("toasts", [] { return json::Value(Tips::OnScreen()); });
