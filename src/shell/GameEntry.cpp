@@ -8,6 +8,7 @@
 #include "src/screens/level/LevelInspector.h"
 #include "src/screens/level/TutorialInspector.h"
 #include "src/screens/meta/EconomyInspector.h"
+#include "src/screens/meta/RewardsInspector.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/SceneIndex.h"
 #include "src/shell/SoundManager.h"
@@ -36,6 +37,7 @@ void RegisterGameScenes(const GameOptions& options)
     RegisterBoardInspector();
     RegisterLevelInspector();
     RegisterTutorialInspector();
+    RegisterRewardsInspector();
     RegisterEconomyInspector();
     Inspector::AddSection("toasts", [] { return json::Value(Tips::OnScreen()); });
     Inspector::AddSection("audio", [] {
