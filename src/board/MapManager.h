@@ -119,6 +119,10 @@ private:
     BlockMap* PlayGroup();
     void ShowMoveOut(bool show);
     void DragCamera();
+    // A flight's landing from before the last ResetMap belongs to a board that is gone.
+    bool StaleSince(int epoch) const { return epoch != buildEpoch_; }
+
+    int buildEpoch_ = 0;
 };
 
 } // namespace tw
