@@ -5,6 +5,7 @@
 #include "engine/platform/Inspector.h"
 #include "engine/services/LocalAdsProvider.h"
 #include "src/board/BoardInspector.h"
+#include "src/screens/level/PuzzleInspector.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/SceneIndex.h"
 #include "src/shell/StartGame.h"
@@ -31,6 +32,7 @@ void RegisterGameScenes(const GameOptions& options)
                                 [] { StartGame::Build(static_cast<float>(Options().loadingTime)); });
     Engine::Get().RegisterScene(SceneIndex::Main, BuildMainScene);
     RegisterBoardInspector();
+    RegisterPuzzleInspector();
     Inspector::AddSection("toasts", [] { return json::Value(Tips::OnScreen()); });
     Inspector::AddSection("audio", [] {
         json::Value audio = json::Value::object();

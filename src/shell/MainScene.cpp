@@ -9,9 +9,11 @@
 #include "src/board/BoardObjects.h"
 #include "src/board/MapManager.h"
 #include "src/screens/level/GameNormalView.h"
+#include "src/screens/level/GamePuzzleView.h"
 #include "src/screens/level/LevelCompleteView.h"
 #include "src/screens/level/LevelFailView.h"
 #include "src/screens/level/LevelReviveView.h"
+#include "src/screens/level/PuzzlesView.h"
 #include "src/screens/meta/HomeView.h"
 #include "src/screens/meta/SkinManager.h"
 #include "src/screens/meta/TaskManager.h"
@@ -66,6 +68,8 @@ void BuildScreens(Transform* canvas, ViewManager& views)
     // Level screens and their result dialogs go here, before the settings screen that opens
     // over them.
     views.gameNormalView = GameNormalView::Build(canvas);
+    views.gamePuzzleView = GamePuzzleView::Build(canvas);
+    views.puzzlesView = PuzzlesView::Build(canvas);
     views.levelReviveView = LevelReviveView::Build(canvas);
     views.levelFailView = LevelFailView::Build(canvas);
     views.levelCompleteView = LevelCompleteView::Build(canvas);
