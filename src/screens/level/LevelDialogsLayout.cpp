@@ -67,9 +67,9 @@ LevelCompleteView* LevelCompleteView::Build(Transform* canvas)
     kit::Place(props, {0.5f, 1}, {0, -400}, {700, 100});
     Text* swaps = RewardRow("Swaps", &props->transform(), Icon::Swap, kit::palette::Purple, {-180, 0}, 90);
     Text* autos = RewardRow("AutoSteps", &props->transform(), Icon::Magnet, kit::palette::Green, {180, 0}, 90);
-    swaps->SetText("+2");
-    autos->SetText("+2");
     props->SetActive(false);
+    view->labelSwap = swaps;
+    view->labelAutoStep = autos;
     view->props = props;
 
     kit::ButtonParts twice = kit::DialogPrimary(dialog, "ClickGetDouble", "");
