@@ -1,3 +1,4 @@
+#include "app/AssetsRoot.h"
 #include "app/Harness.h"
 #include "app/Options.h"
 #include "app/RunLoop.h"
@@ -47,7 +48,11 @@ int Run(const Options& options)
     if (options.now) {
         Clock::Set(*options.now);
     }
-    Resources::Instance().SetRoot(TW_ASSETS_DIR);
+    std::filesystem::path assets = AssetsRoot();
+    if (!std::filesystem::is_directory(assets)) {
+        Log::Error("Packaged resources not found at " + assets.string() + "; the game has nothing to show");
+    }
+    Resources::Instance().SetRoot(assets);
     Resources::Instance().SetOverlay(options.assetsOverlay);
 
     BackendOptions backendOptions;

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tw {
 
@@ -24,7 +25,18 @@ void MapManager::MoveCamera(Vec3 target, std::function<void()> completion)
         return;
     }
     Tweens::Kill(cameraTrans->gameObject());
-    Tweens::Move(*cameraTrans, target, 0.4f).OnComplete(std::move(completion));
+    std::function<void()> cutShort = std::exchange(cameraMoveDone_, std::move(completion));
+    WeakRef<MapManager> self(this);
+    Tweens::Move(*cameraTrans, target, 0.4f).OnComplete([self] {
+        if (self) {
+            if (auto done = std::exchange(self->cameraMoveDone_, nullptr)) {
+                done();
+            }
+        }
+    });
+    if (cutShort) {
+        cutShort();
+    }
 }
 
 void MapManager::FlyOff(MapBlocks& block, Vec3 offset)

@@ -69,6 +69,7 @@ void MapManager::ResetMap()
     if (cameraTrans) {
         Tweens::Kill(cameraTrans->gameObject());
     }
+    cameraMoveDone_ = nullptr;
     ++buildEpoch_;
     waitmoving = false;
     idleTime = Time::time;

@@ -123,6 +123,10 @@ private:
     bool StaleSince(int epoch) const { return epoch != buildEpoch_; }
 
     int buildEpoch_ = 0;
+
+    // What the camera move under way promised to do when it arrives; a move that cuts it short
+    // does it at once, so every move's completion runs exactly once.
+    std::function<void()> cameraMoveDone_;
 };
 
 } // namespace tw

@@ -41,6 +41,10 @@ void MapManager::ClickItem(MapBlocks* block, bool playerTap)
             if (!openAdHole && cell.hole != lifted.key) {
                 return; // wrong colour: the screw stays lifted
             }
+            if (lifted.key.empty()) {
+                cacheScrew = nullptr; // a free hole was picked: nothing to fly, nothing to count
+                return;
+            }
             const bool match = !openAdHole;
             waitmoving = true;
             cell.key = lifted.key;

@@ -6,6 +6,7 @@
 #include "engine/services/LocalAdsProvider.h"
 #include "src/board/BoardInspector.h"
 #include "src/screens/level/PuzzleInspector.h"
+#include "src/screens/meta/EconomyInspector.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/SceneIndex.h"
 #include "src/shell/StartGame.h"
@@ -33,6 +34,7 @@ void RegisterGameScenes(const GameOptions& options)
     Engine::Get().RegisterScene(SceneIndex::Main, BuildMainScene);
     RegisterBoardInspector();
     RegisterPuzzleInspector();
+    RegisterEconomyInspector();
     Inspector::AddSection("toasts", [] { return json::Value(Tips::OnScreen()); });
     Inspector::AddSection("audio", [] {
         json::Value audio = json::Value::object();

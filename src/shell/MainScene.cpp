@@ -14,6 +14,7 @@
 #include "src/screens/level/LevelFailView.h"
 #include "src/screens/level/LevelReviveView.h"
 #include "src/screens/level/PuzzlesView.h"
+#include "src/screens/meta/BuyItemView.h"
 #include "src/screens/meta/HomeView.h"
 #include "src/screens/meta/SkinManager.h"
 #include "src/screens/meta/TaskManager.h"
@@ -73,6 +74,7 @@ void BuildScreens(Transform* canvas, ViewManager& views)
     views.levelReviveView = LevelReviveView::Build(canvas);
     views.levelFailView = LevelFailView::Build(canvas);
     views.levelCompleteView = LevelCompleteView::Build(canvas);
+    views.buyItemView = BuyItemView::Build(canvas);
     views.settingView = SettingView::Build(canvas);
 
     ViewBase* ViewManager::*const fields[] = {

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/gfx/Camera.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -33,6 +34,9 @@ void Logo(Transform* parent)
 
 StartGame* StartGame::Build(float loadingTime)
 {
+    // The main scene reads the language table only when it is created; the loading screen's
+    // labels come earlier.
+    LocalInit::Init(SystemInfo::Language(), false);
     auto* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
     camera->backgroundColor = kit::palette::BackBottom;
 

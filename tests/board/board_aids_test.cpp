@@ -128,3 +128,35 @@ TEST_F(BoardTest, ReviveWithoutAnAdHoleOnlyRestartsTheTimer)
     EXPECT_TRUE(log.Contains("没有找到广告孔位"));
     EXPECT_TRUE(normalView->IsRoutineRunning("TimeOut"));
 }
+
+// A camera move started while another runs must still finish what the first one promised.
+TEST_F(BoardTest, HintDuringAReviveMoveStillOpensTheAdHole)
+{
+    WriteLevel("normal_1", LevelJson(3, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}, {2, 0, "", "", 1}})}));
+    Open(Config::GameModel::Normal, 1);
+    board->Revivew();
+    Engine::Get().StepSeconds(0.2);
+    int hints = 0;
+    board->LookHoleWithoutKey(nullptr, [&] { ++hints; });
+    Settle();
+    Engine::Get().StepSeconds(0.5);
+    EXPECT_FALSE(At(2, 0)->mapItem->locked) << "the revive was used up, so its hole must open";
+    EXPECT_EQ(hints, 1);
+    EXPECT_FALSE(board->waitmoving);
+}
+
+TEST_F(BoardTest, ReviveDuringAHintMoveDoesNotFreezeTheBoard)
+{
+    WriteLevel("normal_1", LevelJson(3, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}, {2, 0, "", "", 1}})}));
+    Open(Config::GameModel::Normal, 1);
+    int hints = 0;
+    board->LookHoleWithoutKey(nullptr, [&] { ++hints; });
+    Engine::Get().StepSeconds(0.2);
+    board->Revivew();
+    Engine::Get().StepSeconds(0.5);
+    EXPECT_FALSE(board->waitmoving) << "taps would be ignored for good";
+    EXPECT_EQ(hints, 1) << "the hint's completion runs exactly once";
+    EXPECT_FALSE(At(2, 0)->mapItem->locked);
+    Engine::Get().StepSeconds(2);
+    EXPECT_EQ(hints, 1);
+}

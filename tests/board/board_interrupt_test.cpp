@@ -149,6 +149,11 @@ TEST_F(InterruptTest, ReplayDuringTheCameraMoveKeepsTheNewBuildWaiting)
     Frames(6);
     EXPECT_TRUE(board->waitmoving) << "the new build is still under way";
     EXPECT_FALSE(board->isReady);
+    while (!board->isReady) {
+        Engine::Get().Step();
+    }
+    Engine::Get().Step();
+    EXPECT_TRUE(board->waitmoving) << "the new camera move is under way; the old one's completion is gone";
     Settle();
     EXPECT_EQ(LivePieces(), 180);
 }

@@ -73,3 +73,29 @@ TEST_F(TapsTest, MovesMadeByAidsDoNotCount)
     EXPECT_EQ(board->clickCount, 49);
     EXPECT_EQ(DataCenter::instance->coin, 0);
 }
+
+// A free hole tapped first is picked up with nothing in it; dropping that "nothing" into an
+// opened ad hole used to fly a blank screw and count a hand-placed screw, so the coin reward
+// could be farmed without moving one.
+TEST_F(TapsTest, AnEmptyHoleDroppedIntoAnOpenAdHoleFliesNothingAndIsNotCounted)
+{
+    WriteLevel("normal_2", LevelJson(3, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}, {2, 0, "", "", 1}})}));
+    Open(Config::GameModel::Normal, 2);
+    At(2, 0)->mapItem->locked = false;
+    board->clickCount = 49;
+    for (int i = 0; i < 3; ++i) {
+        Tap(At(1, 0));
+        Tap(At(2, 0));
+        EXPECT_FALSE(board->waitmoving) << "nothing is in flight";
+        EXPECT_EQ(board->cacheScrew, nullptr);
+        Settle();
+    }
+    EXPECT_EQ(board->clickCount, 49);
+    EXPECT_EQ(DataCenter::instance->coin, 0);
+    EXPECT_TRUE(At(2, 0)->mapItem->key.empty());
+
+    Tap(At(0, 0)); // a real screw parked in the ad hole still counts
+    Tap(At(2, 0));
+    EXPECT_TRUE(board->waitmoving);
+    EXPECT_EQ(DataCenter::instance->coin, 10);
+}

@@ -2,7 +2,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "src/shell/LocalInit.h"
+#include "tests/platform/TempDir.h"
 #include "src/shell/GameEntry.h"
 #include "src/shell/LogicManager.h"
 #include "src/shell/SceneIndex.h"
@@ -90,6 +94,44 @@ TEST_F(ScenesTest, TheMainSceneOpenedFirstGoesThroughTheLoadingScene)
     EXPECT_EQ(Engine::Get().targetFrameRate, LogicManager::FrameRate);
     EXPECT_TRUE(ViewManager::instance->homeView->gameObject().activeSelf());
     EXPECT_FALSE(ViewManager::instance->settingView->gameObject().activeSelf());
+}
+
+} // namespace
+} // namespace tw
+
+namespace tw {
+namespace {
+
+TEST_F(ScenesTest, LoadingLabelsAreReadInThePlayersLanguageBeforeTheMainSceneLoadsItsTable)
+{
+    struct Case {
+        SystemLanguage language;
+        const char* tagline;
+        const char* loading;
+    };
+    for (Case c : {Case{SystemLanguage::English, "Twist, sort, relax.", "Loading..."},
+                   Case{SystemLanguage::Chinese, "拧一拧，排一排，放松一下", "加载中..."}}) {
+        // A fresh process: no table has been read yet.
+        {
+            test::TempDir nothing;
+            Resources::Instance().SetRoot(nothing.Path());
+            LocalInit::Init(SystemLanguage::English, true);
+            Resources::Instance().SetRoot(std::filesystem::path(TW_SOURCE_DIR) / "assets");
+        }
+        SystemInfo::SetLanguageOverride(c.language);
+        Engine::Get().Reset();
+        class StartGame* loader = nullptr;
+        Engine::Get().RegisterScene(SceneIndex::Loading, [&] { loader = StartGame::Build(8); });
+        Engine::Get().LoadScene(SceneIndex::Loading);
+        ASSERT_NE(loader, nullptr);
+        Transform* tagline = loader->transform().Find("Tagline");
+        Transform* loading = loader->transform().Find("slider/Loading");
+        ASSERT_TRUE(tagline && loading);
+        EXPECT_EQ(tagline->gameObject().GetComponent<Text>()->text(), c.tagline);
+        EXPECT_EQ(loading->gameObject().GetComponent<Text>()->text(), c.loading);
+    }
+    SystemInfo::SetLanguageOverride(std::nullopt);
+    LocalInit::Init(SystemLanguage::English, true);
 }
 
 } // namespace

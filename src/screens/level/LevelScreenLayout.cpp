@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/screens/level/LevelViewBase.h"
+#include "src/screens/meta/PropItem.h"
 #include "src/shell/LocalTxt.h"
 #include "src/shell/ui/UiKit.h"
 
@@ -129,6 +130,7 @@ void BuildBottom(LevelViewBase& view, GameObject* root)
         if (aid.counted) {
             parts.badge->SetActive(true);
             (i == 1 ? view.swapCountTxt : view.autoCountTxt) = parts.badgeText;
+            PropItem::Attach(*parts.badgeText, i == 1 ? Config::PropType::Swap : Config::PropType::AutoStep);
         }
         if (i == 0) {
             kit::OnClick(parts.button, [&view] { view.ClickSearch(); });

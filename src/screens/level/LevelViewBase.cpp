@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "src/board/MapManager.h"
 #include "src/profile/DataCenter.h"
+#include "src/screens/meta/BuyItemView.h"
 #include "src/screens/meta/TaskManager.h"
 #include "src/shell/LocalInit.h"
 #include "src/shell/LogicManager.h"
@@ -37,27 +38,21 @@ void NoteIdle()
     }
 }
 
-// The prop shop is not in the game yet: tell the player there is none left.
+// None of that prop left: the shop opens over the level.
 void OfferProp(Config::PropType type)
 {
-    Log::Info(std::string("level: no ") + (type == Config::PropType::Swap ? "swap" : "auto-step") +
-              " props left, the prop shop is not open yet");
-    Tips::ShowTip(LocalInit::Get("NoProps"));
+    BuyItemView* shop = BuyItemView::instance;
+    if (!shop) {
+        Log::Info(std::string("level: no ") + (type == Config::PropType::Swap ? "swap" : "auto-step") +
+                  " props left and no shop in this scene");
+        Tips::ShowTip(LocalInit::Get("NoProps"));
+        return;
+    }
+    shop->gameObject().SetActive(true);
+    shop->Show(type);
 }
 
 } // namespace
-
-void LevelViewBase::OnEnable()
-{
-    notifyId_ = DataCenter::notify.Add([this] { RefreshPropCounts(); });
-    RefreshPropCounts();
-}
-
-void LevelViewBase::OnDisable()
-{
-    DataCenter::notify.Remove(notifyId_);
-    notifyId_ = 0;
-}
 
 GameObject* LevelViewBase::AutoBadge() const
 {
@@ -104,15 +99,6 @@ void LevelViewBase::RefreshUI()
     SetLabel(progressTxt, Format("{0}/{1}", done, board->needmatchTotal));
     if (bottom) {
         bottom->SetActive(board->isReady);
-    }
-    RefreshPropCounts();
-}
-
-void LevelViewBase::RefreshPropCounts()
-{
-    if (const DataCenter* data = DataCenter::instance) {
-        SetLabel(swapCountTxt, std::to_string(data->swap));
-        SetLabel(autoCountTxt, std::to_string(data->autoStep));
     }
 }
 

@@ -31,7 +31,7 @@ public:
     Text* outmovesTxt = nullptr;
     std::vector<Transform*> propsIcon;
     bool isMoveOutShow = false;
-    // The prop counters on the swap and auto-step buttons.
+    // The prop counters on the swap and auto-step buttons (each follows the profile itself).
     Text* swapCountTxt = nullptr;
     Text* autoCountTxt = nullptr;
 
@@ -45,12 +45,8 @@ public:
     void ClickPasue();
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
     // Clears what a previous level left on the screen and titles it `titleKey` + index.
     void ResetScreen(std::string_view titleKey, int index);
-    void RefreshPropCounts();
 
     Routine MoveOutTip();
     Routine CheckIdleTime();
@@ -58,7 +54,6 @@ protected:
 
 private:
     GameObject* AutoBadge() const;
-    int notifyId_ = 0;
 };
 
 } // namespace tw

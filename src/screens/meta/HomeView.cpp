@@ -36,10 +36,6 @@ void HomeView::Awake() { ClaimInstance(instance, *this); }
 
 void HomeView::OnDestroy() { ReleaseInstance(instance, *this); }
 
-void HomeView::OnEnable() { notifyId_ = DataCenter::notify.Add([this] { RefreshCounters(); }); }
-
-void HomeView::OnDisable() { DataCenter::notify.Remove(notifyId_); }
-
 void HomeView::OnShow()
 {
     ShowSign();
@@ -79,18 +75,6 @@ void HomeView::RefreshUI()
     }
     if (labelNow) labelNow->SetText(Format("{0}", level + 1));
     if (labelAfter) labelAfter->SetText(Format("{0}", level + 2));
-    RefreshCounters();
-}
-
-void HomeView::RefreshCounters()
-{
-    const DataCenter* data = DataCenter::instance;
-    if (!data) {
-        return;
-    }
-    if (coinTxt) coinTxt->SetText(Format("{0}", data->coin));
-    if (swapTxt) swapTxt->SetText(Format("{0}", data->swap));
-    if (autoStepTxt) autoStepTxt->SetText(Format("{0}", data->autoStep));
 }
 
 void HomeView::ClickPlayNormal()

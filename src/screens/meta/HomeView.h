@@ -23,7 +23,7 @@ public:
     Text* labelNow = nullptr;
     Text* labelAfter = nullptr;
     bool signshowed = false;
-    // The counters in the top strip.
+    // The counters in the top strip (each follows the profile itself).
     Text* coinTxt = nullptr;
     Text* swapTxt = nullptr;
     Text* autoStepTxt = nullptr;
@@ -43,15 +43,10 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:
-    void RefreshCounters();
     Routine OpenDailyLater();
-
-    int notifyId_ = 0;
 };
 
 } // namespace tw

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "src/board/PieceArt.h"
 #include "src/screens/meta/HomeView.h"
+#include "src/screens/meta/PropItem.h"
 #include "src/shell/LocalInit.h"
 #include "src/shell/LocalTxt.h"
 #include "src/shell/ui/UiKit.h"
@@ -51,6 +52,9 @@ void TopStrip(HomeView* view, Transform* root)
     view->coinTxt = coin.text;
     view->swapTxt = swap.text;
     view->autoStepTxt = magnet.text;
+    PropItem::Attach(*coin.text, Config::PropType::Coin);
+    PropItem::Attach(*swap.text, Config::PropType::Swap);
+    PropItem::Attach(*magnet.text, Config::PropType::AutoStep);
 }
 
 void Title(Transform* root)

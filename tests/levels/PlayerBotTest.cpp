@@ -1,0 +1,114 @@
+#include "tools/levelkit/DifficultyChart.h"
+#include "tools/levelkit/PlayerBot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tw::levels {
+namespace {
+
+const std::string R = "#D55E00", B = "#56B4E9", G = "#009E73", W = "#F4F4F4", Y = "#F0E442";
+
+MapItem Cell(std::string hole, std::string key, int t = 0)
+{
+    static int next = 0;
+    MapItem cell;
+    cell.x = next++;
+    cell.t = t;
+    cell.hole = std::move(hole);
+    cell.key = std::move(key);
+    return cell;
+}
+
+// One free red hole and two red screws to take: the one in the yellow hole frees a hole nobody
+// needs, a dead end the very next moment.
+std::vector<MapItem> TrapOneDeep()
+{
+    return {Cell(R, ""), Cell(B, R), Cell(Y, R), Cell(R, B)};
+}
+
+// The red screw in the green hole looks fine (a green screw can follow it), but the green screw
+// then frees a white hole nobody needs.
+std::vector<MapItem> TrapTwoDeep(bool adHole)
+{
+    std::vector<MapItem> cells{Cell(R, ""), Cell(B, R), Cell(G, R), Cell(R, B), Cell(W, G)};
+    if (adHole) {
+        cells.push_back(Cell("", "", 1));
+    }
+    return cells;
+}
+
+TEST(PlayerBot, SeesAsFarAheadAsItLooks)
+{
+    struct Case {
+        const char* name;
+        std::vector<MapItem> cells;
+        BotStyle style;
+        double stuck; // expected share of plays that run out of moves
+    };
+    const std::vector<Case> cases{
+        {"any screw walks into the near trap half the time", TrapOneDeep(), {0.0, 1.0}, 0.5},
+        {"one move ahead avoids the near trap", TrapOneDeep(), {0.0, 0.0}, 0.0},
+        {"one move ahead misses the far trap half the time", TrapTwoDeep(false), {0.0, 0.0}, 0.5},
+        {"two moves ahead avoids the far trap", TrapTwoDeep(false), {1.0, 0.0}, 0.0},
+    };
+    for (const Case& c : cases) {
+        const BotMeasure measure = PlayerBot(c.cells, c.style).Measure(2000, 7);
+        EXPECT_NEAR(measure.stuckRate, c.stuck, 0.05) << c.name;
+    }
+}
+
+TEST(PlayerBot, OpensTheAdHoleOnlyWhenStuckAndFinishesWithIt)
+{
+    const PlayerBot bot(TrapTwoDeep(true), {0.0, 0.0});
+    int stuck = 0;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        const BotRun run = bot.Play(seed);
+        EXPECT_TRUE(run.cleared) << seed;
+        // Four screws move once each; a parked screw moves twice.
+        EXPECT_EQ(run.moves, run.stuck ? 5 : 4) << seed;
+        stuck += run.stuck ? 1 : 0;
+    }
+    EXPECT_GT(stuck, 50);
+    EXPECT_LT(stuck, 150);
+}
+
+TEST(PlayerBot, StuckWithoutAnAdHoleLosesTheLayer)
+{
+    const BotMeasure measure = PlayerBot(TrapTwoDeep(false), {0.0, 0.0}).Measure(400, 3);
+    EXPECT_GT(measure.stuckRate, 0.3);
+    EXPECT_DOUBLE_EQ(measure.lostRate, measure.stuckRate);
+}
+
+TEST(PlayerBot, ALevelIsStuckWhenAnyOfItsLayersIs)
+{
+    MapClass level;
+    level.layers.resize(2);
+    level.layers[0].mapItems = {Cell(R, ""), Cell(B, R), Cell(R, B)}; // no way to go wrong
+    level.layers[1].mapItems = TrapTwoDeep(true);
+    const BotMeasure calm = PlayerBot(level.layers[0].mapItems, {0.0, 0.0}).Measure(1000, 5);
+    const BotMeasure whole = MeasureLevel(level, LevelKind::Normal, 1000, 5, {0.0, 0.0});
+    EXPECT_EQ(calm.stuckRate, 0.0);
+    EXPECT_NEAR(whole.stuckRate, 0.5, 0.06);
+    EXPECT_NEAR(whole.moves, 2 + 4.5, 0.1);
+}
+
+TEST(DifficultyChart, BarsAreAsTallAsTheStuckRate)
+{
+    const Pixels chart = DrawDifficultyChart({0.0, 0.5, 1.0});
+    auto column = [&](int bar) {
+        int filled = 0;
+        for (int y = 0; y < chart.height; ++y) {
+            const auto& p = chart.At(8 + bar * 4, y);
+            filled += (p[2] > 150 && p[0] < 200) ? 1 : 0; // the blues of the bars
+        }
+        return filled;
+    };
+    EXPECT_EQ(column(0), 0);
+    EXPECT_EQ(column(1), 100);
+    EXPECT_EQ(column(2), 200);
+}
+
+} // namespace
+} // namespace tw::levels

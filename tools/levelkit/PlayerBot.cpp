@@ -1,0 +1,249 @@
+#include "tools/levelkit/PlayerBot.h"
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace tw::levels {
+namespace {
+
+constexpr int kCleared = 1000;
+constexpr int kDeadEnd = -1000;
+
+} // namespace
+
+int PlayerBot::Colour(const std::string& text)
+{
+    const auto at = std::find(colours_.begin(), colours_.end(), text);
+    if (at != colours_.end()) {
+        return static_cast<int>(at - colours_.begin());
+    }
+    colours_.push_back(text);
+    start_.free.push_back(0);
+    return static_cast<int>(colours_.size()) - 1;
+}
+
+PlayerBot::PlayerBot(const std::vector<MapItem>& cells, BotStyle style) : style_(style)
+{
+    for (const MapItem& cell : cells) {
+        if (cell.t == 1) {
+            ++start_.adClosed;
+            continue;
+        }
+        const int hole = Colour(cell.hole);
+        if (cell.key.empty()) {
+            ++start_.free[hole];
+            continue;
+        }
+        if (cell.key == cell.hole) {
+            continue;
+        }
+        const int key = Colour(cell.key);
+        std::size_t kind = 0;
+        while (kind < kinds_.size() && !(kinds_[kind].key == key && kinds_[kind].hole == hole)) {
+            ++kind;
+        }
+        if (kind == kinds_.size()) {
+            kinds_.push_back({key, hole});
+            start_.left.push_back(0);
+        }
+        ++start_.left[kind];
+    }
+}
+
+int PlayerBot::MovableScrews(const State& state) const
+{
+    int n = 0;
+    for (std::size_t k = 0; k < kinds_.size(); ++k) {
+        n += state.free[kinds_[k].key] > 0 ? state.left[k] : 0;
+    }
+    for (int colour : state.parked) {
+        n += state.free[colour] > 0 ? 1 : 0;
+    }
+    return n;
+}
+
+bool PlayerBot::Done(const State& state) const
+{
+    return state.parked.empty() && std::accumulate(state.left.begin(), state.left.end(), 0) == 0;
+}
+
+void PlayerBot::Place(State& state, int kind) const
+{
+    --state.left[kind];
+    --state.free[kinds_[kind].key];
+    ++state.free[kinds_[kind].hole];
+}
+
+int PlayerBot::Score(const State& after, int depth) const
+{
+    if (Done(after)) {
+        return kCleared;
+    }
+    const int movable = MovableScrews(after);
+    if (movable == 0) {
+        return kDeadEnd;
+    }
+    if (depth <= 1) {
+        return movable;
+    }
+    if (std::any_of(after.parked.begin(), after.parked.end(), [&](int colour) { return after.free[colour] > 0; })) {
+        return movable; // a parked screw can go home: that is a way on
+    }
+    int best = kDeadEnd;
+    for (std::size_t k = 0; k < kinds_.size() && best < kCleared; ++k) {
+        if (after.left[k] == 0 || after.free[kinds_[k].key] == 0) {
+            continue;
+        }
+        State next = after;
+        Place(next, static_cast<int>(k));
+        best = std::max(best, Score(next, depth - 1));
+    }
+    // Every way on runs dry one move later: not as bad as a dead end now, worse than anything else.
+    return best == kDeadEnd ? kDeadEnd / 2 : best;
+}
+
+BotRun PlayerBot::Play(std::uint64_t seed) const
+{
+    std::mt19937_64 random(seed);
+    auto chance = [&](double p) { return static_cast<double>(random() % 1000000) < p * 1000000.0; };
+    State state = start_;
+    BotRun run;
+    std::vector<int> candidates;
+    while (!Done(state)) {
+        // A screw waiting in the ad hole goes home as soon as it can: the obvious move.
+        const auto home = std::find_if(state.parked.begin(), state.parked.end(),
+                                       [&](int colour) { return state.free[colour] > 0; });
+        if (home != state.parked.end()) {
+            --state.free[*home];
+            state.parked.erase(home);
+            ++state.adOpenEmpty;
+            ++run.moves;
+            continue;
+        }
+        candidates.clear();
+        for (std::size_t k = 0; k < kinds_.size(); ++k) {
+            if (state.left[k] > 0 && state.free[kinds_[k].key] > 0) {
+                candidates.push_back(static_cast<int>(k));
+            }
+        }
+        if (candidates.empty()) {
+            run.stuck = true;
+            if (state.adOpenEmpty == 0 && state.adClosed > 0) {
+                --state.adClosed;
+                ++state.adOpenEmpty;
+            }
+            if (state.adOpenEmpty == 0) {
+                return run; // out of moves with nowhere to park: the level is lost
+            }
+            // Park the screw whose hole, once freed, lets the most screws move.
+            int parkKind = -1, parkScore = kDeadEnd - 1;
+            for (std::size_t k = 0; k < kinds_.size(); ++k) {
+                if (state.left[k] == 0) {
+                    continue;
+                }
+                State next = state;
+                --next.left[k];
+                ++next.free[kinds_[k].hole];
+                next.parked.push_back(kinds_[k].key);
+                const int score = Score(next, 1) * 1024 + static_cast<int>(random() % 1024);
+                if (score > parkScore) {
+                    parkScore = score;
+                    parkKind = static_cast<int>(k);
+                }
+            }
+            --state.left[parkKind];
+            ++state.free[kinds_[parkKind].hole];
+            state.parked.push_back(kinds_[parkKind].key);
+            --state.adOpenEmpty;
+            ++run.moves;
+            continue;
+        }
+        int chosen = candidates[0];
+        if (candidates.size() > 1 && chance(style_.slip)) {
+            // Any screw that can move, each screw as likely as another.
+            int screws = 0;
+            for (int k : candidates) {
+                screws += state.left[k];
+            }
+            int pick = static_cast<int>(random() % static_cast<std::uint64_t>(screws));
+            for (int k : candidates) {
+                if (pick < state.left[k]) {
+                    chosen = k;
+                    break;
+                }
+                pick -= state.left[k];
+            }
+        } else if (candidates.size() > 1) {
+            const int depth = chance(style_.lookTwoAhead) ? 2 : 1;
+            int best = kDeadEnd - 1, ties = 0;
+            for (int k : candidates) {
+                State next = state;
+                Place(next, k);
+                const int score = Score(next, depth);
+                if (score > best) {
+                    best = score;
+                    chosen = k;
+                    ties = 1;
+                } else if (score == best && random() % static_cast<std::uint64_t>(++ties) == 0) {
+                    chosen = k;
+                }
+            }
+        }
+        Place(state, chosen);
+        ++run.moves;
+    }
+    run.cleared = true;
+    return run;
+}
+
+BotMeasure PlayerBot::Measure(int plays, std::uint64_t seed) const
+{
+    BotMeasure measure;
+    measure.plays = std::max(0, plays);
+    long long moves = 0;
+    int stuck = 0, lost = 0;
+    for (int p = 0; p < measure.plays; ++p) {
+        const BotRun run = Play(seed + static_cast<std::uint64_t>(p) * 0x9E3779B97F4A7C15ull);
+        stuck += run.stuck ? 1 : 0;
+        lost += run.cleared ? 0 : 1;
+        moves += run.moves;
+    }
+    if (measure.plays > 0) {
+        measure.stuckRate = static_cast<double>(stuck) / measure.plays;
+        measure.lostRate = static_cast<double>(lost) / measure.plays;
+        measure.moves = static_cast<double>(moves) / measure.plays;
+    }
+    return measure;
+}
+
+BotMeasure MeasureLevel(const MapClass& level, LevelKind kind, int plays, std::uint64_t seed, BotStyle style)
+{
+    std::vector<PlayerBot> bots;
+    for (const PlayUnit& unit : PlayUnits(level, kind)) {
+        bots.emplace_back(unit.cells, style);
+    }
+    BotMeasure measure;
+    measure.plays = std::max(0, plays);
+    long long moves = 0;
+    int stuck = 0, lost = 0;
+    for (int p = 0; p < measure.plays; ++p) {
+        bool anyStuck = false, anyLost = false;
+        for (std::size_t b = 0; b < bots.size(); ++b) {
+            const BotRun run = bots[b].Play(seed + static_cast<std::uint64_t>(p) * 0x9E3779B97F4A7C15ull + b);
+            anyStuck = anyStuck || run.stuck;
+            anyLost = anyLost || !run.cleared;
+            moves += run.moves;
+        }
+        stuck += anyStuck ? 1 : 0;
+        lost += anyLost ? 1 : 0;
+    }
+    if (measure.plays > 0) {
+        measure.stuckRate = static_cast<double>(stuck) / measure.plays;
+        measure.lostRate = static_cast<double>(lost) / measure.plays;
+        measure.moves = static_cast<double>(moves) / measure.plays;
+    }
+    return measure;
+}
+
+} // namespace tw::levels

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "src/board/MapClass.h"
+#include "tools/levelkit/PlayUnit.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tw::levels {
+
+// How the bot plays. A person takes the screw that keeps things moving, thinks one or two
+// moves ahead (not deeper), now and then just takes any screw, and opens the ad hole only when
+// no move is left.
+struct BotStyle {
+    double lookTwoAhead = 0.5; // chance that a choice is weighed two moves deep rather than one
+    double slip = 0.1;         // chance that a choice is any movable screw
+};
+
+// One play of a layer or group.
+struct BotRun {
+    bool stuck = false;   // ran out of moves at least once
+    bool cleared = false; // reached the end, with the ad hole if it needed it
+    int moves = 0;        // screws moved, the ad hole's in and out included
+};
+
+// What many plays of one layer, group or level come to.
+struct BotMeasure {
+    int plays = 0;
+    double stuckRate = 0.0; // share of plays that ran out of moves at least once
+    double lostRate = 0.0;  // share that could not finish even with the ad hole
+    double moves = 0.0;     // moves per play
+};
+
+// A player model on the cells of one layer or group, ad holes included: it plays by the same
+// rule as the solver, and when it runs out of moves it opens an ad hole, parks a screw there and
+// takes it home later.
+class PlayerBot {
+public:
+    explicit PlayerBot(const std::vector<MapItem>& cells, BotStyle style = {});
+
+    BotRun Play(std::uint64_t seed) const;
+    BotMeasure Measure(int plays, std::uint64_t seed) const;
+
+private:
+    struct Kind {
+        int key;
+        int hole;
+    };
+    struct State {
+        std::vector<int> left;   // misplaced screws per kind
+        std::vector<int> free;   // free ordinary holes per colour
+        std::vector<int> parked; // colours of the screws in opened ad holes
+        int adClosed = 0;        // ad holes not opened yet
+        int adOpenEmpty = 0;     // opened ad holes with nothing in them
+    };
+
+    int Colour(const std::string& text);
+    int MovableScrews(const State& state) const;
+    bool Done(const State& state) const;
+    // How good a move looks to someone who sees `depth` moves ahead: dead ends score lowest,
+    // then the more screws it leaves movable, the better.
+    int Score(const State& after, int depth) const;
+    void Place(State& state, int kind) const;
+
+    BotStyle style_;
+    std::vector<std::string> colours_;
+    std::vector<Kind> kinds_;
+    State start_;
+};
+
+// Plays a whole level (its layers or groups in order) `plays` times: a play is stuck when it ran
+// out of moves anywhere, and its moves are those of all layers or groups.
+BotMeasure MeasureLevel(const MapClass& level, LevelKind kind, int plays, std::uint64_t seed, BotStyle style = {});
+
+} // namespace tw::levels
