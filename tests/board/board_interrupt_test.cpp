@@ -197,3 +197,25 @@ TEST_F(InterruptTest, ReplayAfterTheClearingMoveOpensNoDialogAndAdvancesNothing)
     }
     EXPECT_EQ(Prefs::Instance().GetString("ipuzzle"), R"({"puzzles":[{"id":0,"g":0,"cp":false}]})");
 }
+
+TEST_F(InterruptTest, EndCheckOfAMoveThatWakesWhileTheNextGroupIsBuiltSaysNothing)
+{
+    // Two quick moves clear the first group: the first move's check takes the clearing, and the
+    // second move's check wakes while the next group is still being built, its first cells full.
+    const char* row5 = R"({"x":0,"y":5,"g":0,"t":0,"hole":"#D55E00","key":""},)"
+                       R"({"x":1,"y":5,"g":0,"t":0,"hole":"#0072B2","key":"#D55E00"},)"
+                       R"({"x":2,"y":5,"g":0,"t":0,"hole":"#009E73","key":"#0072B2"})";
+    WriteLevel("puzzle_1", Level(60, {row5, Row(0, 60, 1)}));
+    Open(Config::GameModel::Puzzle, 1);
+    Move(1, 5, 0, 5);
+    Engine::Get().StepSeconds(0.52);
+    Move(2, 5, 1, 5);
+    bool noticeShown = false;
+    for (int i = 0; i < 240; ++i) {
+        Engine::Get().Step();
+        noticeShown = noticeShown || puzzleView->isMoveOutShow;
+    }
+    ASSERT_EQ(board->GetNowGroup(), 1);
+    EXPECT_TRUE(board->isReady);
+    EXPECT_FALSE(noticeShown) << "the next group has a move: no out-of-moves notice";
+}
