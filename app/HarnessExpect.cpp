@@ -47,7 +47,7 @@ json::Value ExpectedValue(const ScriptWord& word)
     if (word.quoted) {
         return word.text;
     }
-    json::Value value = json::Value::parse(word.text, nullptr, false);
+    json::Value value = json::Parse(word.text);
     if (value.is_discarded()) {
         return word.text;
     }

@@ -41,6 +41,7 @@ public:
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const T* other) const { return Get() == other; }
+    bool operator==(const WeakRef& other) const { return Get() == other.Get(); }
     void Reset() { target_ = nullptr; alive_.reset(); }
 
 private:

@@ -141,16 +141,61 @@ std::string Write(const T& record)
     return ToValue(record).dump(-1, ' ', false, Value::error_handler_t::replace);
 }
 
+// No file of ours nests deeper than a handful of levels. Copying, comparing and writing a value
+// recurse once per level, so a deeper text is refused before it is parsed.
+constexpr int MaxDepth = 64;
+
+// Whether arrays and objects in `text` nest deeper than MaxDepth (brackets inside strings are
+// text, not nesting).
+inline bool NestedTooDeep(std::string_view text)
+{
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MaxDepth) {
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// Parses a JSON text; a discarded value, with the reason in *error, when it is not valid JSON or
+// nests deeper than MaxDepth.
+inline Value Parse(std::string_view text, std::string* error = nullptr)
+{
+    if (NestedTooDeep(text)) {
+        if (error) {
+            *error = "nested deeper than " + std::to_string(MaxDepth) + " levels";
+        }
+        return Value(Value::value_t::discarded);
+    }
+    Value value = Value::parse(text, nullptr, false);
+    if (value.is_discarded() && error) {
+        *error = "not valid JSON";
+    }
+    return value;
+}
+
 // Reads a record from text. Unreadable text, a JSON null or a member of the wrong type give
 // nothing, with the reason in *error when asked for.
 template <typename T>
 std::optional<T> Read(std::string_view text, std::string* error = nullptr)
 {
-    Value value = Value::parse(text, nullptr, false);
+    Value value = Parse(text, error);
     if (value.is_discarded()) {
-        if (error) {
-            *error = "not valid JSON";
-        }
         return std::nullopt;
     }
     if (value.is_null()) {

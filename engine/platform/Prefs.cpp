@@ -87,9 +87,10 @@ void Prefs::Load()
         SetAside("cannot be read");
         return;
     }
-    json::Value root = json::Value::parse(text.str(), nullptr, false);
+    std::string error;
+    json::Value root = json::Parse(text.str(), &error);
     if (root.is_discarded() || !root.is_object()) {
-        SetAside(root.is_discarded() ? "is not valid JSON" : "is not a JSON object");
+        SetAside(root.is_discarded() ? "is " + error : "is not a JSON object");
         return;
     }
     int unreadable = 0;

@@ -31,6 +31,24 @@ void DrawRun(RenderDevice& device, const ScreenMapping& map, const Texture& text
     device.DrawQuad(&texture, corners, color);
 }
 
+// No label of a game needs more; a longer text would stall the frame that lays it out.
+constexpr std::size_t MaxLaidOutBytes = 4096;
+
+// The part of `text` a label lays out: cut at a character boundary when it is too long.
+std::string_view LaidOutPart(std::string_view text, const GameObject* owner)
+{
+    if (text.size() <= MaxLaidOutBytes) {
+        return text;
+    }
+    std::size_t cut = MaxLaidOutBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut; // not inside a UTF-8 sequence
+    }
+    Log::Warning("text: label " + (owner ? owner->name() : std::string("?")) + " holds " + std::to_string(text.size()) +
+                 " bytes; only the first " + std::to_string(cut) + " are shown");
+    return text.substr(0, cut);
+}
+
 } // namespace
 
 bool Text::Refresh(bool render)
@@ -52,7 +70,7 @@ bool Text::Refresh(bool render)
         return false;
     }
     if (!laidOut_) {
-        auto runs = Runs(text_, richText);
+        auto runs = Runs(std::string(LaidOutPart(text_, &gameObject())), richText);
         float maxWidth = wrap ? r.width * scale : 0;
         auto layout = [&](float size) {
             FontStyle style{size * scale, bold};

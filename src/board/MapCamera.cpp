@@ -18,6 +18,13 @@ Vec3 MapManager::PointerScreenPosition() const
     return {p.x, p.y, 0};
 }
 
+bool MapManager::WasDrag() const
+{
+    // A press that wandered further than a fingertip was a camera drag, not a tap.
+    constexpr float TapSlopPixels = 6;
+    return Vec3::Distance(PointerScreenPosition(), cachepos) > TapSlopPixels;
+}
+
 void MapManager::MoveCamera(Vec3 target, std::function<void()> completion)
 {
     if (!cameraTrans) {

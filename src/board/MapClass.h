@@ -60,4 +60,46 @@ inline std::optional<MapClass> ReadMapClass(std::string_view text, std::string* 
     return json::Read<MapClass>(text, error);
 }
 
+// The largest board the game shows: beyond it a level would stall the build for seconds and
+// never fit the screen.
+constexpr int MaxGridSide = 64;
+constexpr std::size_t MaxLayerCells = 4096;
+constexpr std::size_t MaxLayers = 64;
+
+// Whether a level fits the board; the reason in *error when it does not.
+inline bool LevelFitsBoard(const MapClass& level, std::string* error = nullptr)
+{
+    auto refuse = [&](std::string why) {
+        if (error) {
+            *error = std::move(why);
+        }
+        return false;
+    };
+    if (level.layers.empty()) {
+        return refuse("no layers");
+    }
+    if (level.layers.size() > MaxLayers) {
+        return refuse(std::to_string(level.layers.size()) + " layers, more than " + std::to_string(MaxLayers));
+    }
+    if (level.xCount < 0 || level.yCount < 0 || level.xCount > MaxGridSide || level.yCount > MaxGridSide) {
+        return refuse("a grid of " + std::to_string(level.xCount) + " x " + std::to_string(level.yCount) +
+                      ", beyond " + std::to_string(MaxGridSide) + " x " + std::to_string(MaxGridSide));
+    }
+    for (std::size_t i = 0; i < level.layers.size(); ++i) {
+        const auto& cells = level.layers[i].mapItems;
+        if (cells.size() > MaxLayerCells) {
+            return refuse("layer " + std::to_string(i) + " has " + std::to_string(cells.size()) + " cells, more than " +
+                          std::to_string(MaxLayerCells));
+        }
+        for (const MapItem& cell : cells) {
+            if (cell.x < 0 || cell.y < 0 || cell.x >= MaxGridSide || cell.y >= MaxGridSide) {
+                return refuse("layer " + std::to_string(i) + " has a cell at (" + std::to_string(cell.x) + "," +
+                              std::to_string(cell.y) + "), off a " + std::to_string(MaxGridSide) + " x " +
+                              std::to_string(MaxGridSide) + " board");
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace tw

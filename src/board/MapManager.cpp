@@ -38,9 +38,8 @@ bool MapManager::InitMap(Config::GameModel mode, int index)
     }
     std::string error;
     auto level = ReadMapClass(*text, &error);
-    if (!level || level->layers.empty()) {
-        Log::Error("level " + name + " is unusable (" + (level ? std::string("no layers") : error) +
-                   "); the level is not opened");
+    if (!level || !LevelFitsBoard(*level, &error)) {
+        Log::Error("level " + name + " is unusable (" + error + "); the level is not opened");
         return false;
     }
     isGameing = true;
@@ -233,6 +232,15 @@ Routine MapManager::WaitCreateNormal()
     if (auto* view = GameNormalView::instance) {
         view->OnMapInited();
     }
+    ClearIfNothingToDo();
+}
+
+void MapManager::ClearIfNothingToDo()
+{
+    // A layer or group without a misplaced screw would never see its last screw land.
+    if (isReady && needmatch <= 0) {
+        StartCheckGameFinish();
+    }
 }
 
 void MapManager::CheckNormalDeal()
@@ -319,6 +327,7 @@ Routine MapManager::WaitCreatePuzzle()
         if (auto* view = GamePuzzleView::instance) {
             view->OnMapInited();
         }
+        self->ClearIfNothingToDo();
     });
     std::vector<int> old;
     for (int group : groups) {

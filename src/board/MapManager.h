@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 #include "src/board/BlockMaps.h"
 #include "src/board/MapClass.h"
@@ -45,7 +46,8 @@ public:
     Vec2 movey{100000, -100000};
     Vec3 cachepos;
     Vec3 mousepos;
-    ScrewItem* cacheScrew = nullptr;
+    // Held weakly: a cleared layer's pieces are destroyed while a selection may still name one.
+    WeakRef<ScrewItem> cacheScrew;
     bool draging = false;
     bool waitmoving = false;
     bool isMouseClick = false;
@@ -93,6 +95,8 @@ public:
     void LookHoleWithoutKey(MapBlocks* block, std::function<void()> completion);
     void Revivew();
 
+    // Whether the pointer, since it was pressed, moved too far for the gesture to be a tap.
+    bool WasDrag() const;
     // Whether the pointer is over an interface element.
     bool IsPointerOverUI() const;
     // The block whose piece this is, in the group in play of the layer in play.
@@ -111,6 +115,7 @@ private:
     Routine CheckGameFinish();
     Routine DestroyOldLayer();
     void StartCheckGameFinish();
+    void ClearIfNothingToDo();
     void MoveCamera(Vec3 target, std::function<void()> completion);
     // A cleared layer's piece flies away by `offset` and is removed when it lands.
     void FlyOff(MapBlocks& block, Vec3 offset);

@@ -9,7 +9,6 @@ namespace tw {
 namespace {
 // Screws placed by hand between two rewards of 10 coins (and an interstitial).
 constexpr int ClicksPerReward = 50;
-constexpr float TapSlopPixels = 6;
 } // namespace
 
 void MapManager::ClickItem(MapBlocks* block, bool playerTap)
@@ -24,8 +23,7 @@ void MapManager::ClickItem(MapBlocks* block, bool playerTap)
     isMouseClick = playerTap;
     ScrewItem* piece = block->screwItem.Get();
     if (playerTap) {
-        // A press that wandered further than a fingertip was a camera drag, not a tap.
-        if (Vec3::Distance(PointerScreenPosition(), cachepos) > TapSlopPixels) {
+        if (WasDrag()) {
             return;
         }
         if (piece == cacheScrew) {
@@ -34,8 +32,8 @@ void MapManager::ClickItem(MapBlocks* block, bool playerTap)
             return;
         }
     }
-    if (cacheScrew) {
-        MapItem& lifted = *cacheScrew->mapitem;
+    if (ScrewItem* liftedPiece = cacheScrew.Get()) {
+        MapItem& lifted = *liftedPiece->mapitem;
         if (cell.key.empty()) {
             const bool openAdHole = cell.t == 1 && !cell.locked;
             if (!openAdHole && cell.hole != lifted.key) {
@@ -56,7 +54,7 @@ void MapManager::ClickItem(MapBlocks* block, bool playerTap)
             Vec3 target = block->trans->position() + Vec3{0, 1.5f, 0};
             WeakRef<MapManager> self(this);
             WeakRef<ScrewItem> landing = block->screwItem;
-            cacheScrew->AnimFly(target.x, target.y, target.z, [self, landing, epoch = buildEpoch_] {
+            liftedPiece->AnimFly(target.x, target.y, target.z, [self, landing, epoch = buildEpoch_] {
                 if (!self || self->StaleSince(epoch)) {
                     return;
                 }
@@ -76,7 +74,7 @@ void MapManager::ClickItem(MapBlocks* block, bool playerTap)
             }
             return;
         }
-        cacheScrew->AnimDown();
+        liftedPiece->AnimDown();
     }
     piece->AnimUp();
     cacheScrew = piece;

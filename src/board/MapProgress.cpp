@@ -103,6 +103,7 @@ Routine MapManager::DestroyOldLayer()
             }
         }
     }
+    cacheScrew = nullptr; // a selection leaves with its layer
     waitmoving = true;
     ++nowLayerIndex;
     co_await WaitForSeconds{0.8f};
@@ -116,6 +117,7 @@ Routine MapManager::DestroyOldLayer()
             view->ShowTutorials(2);
         }
     }
+    ClearIfNothingToDo();
 }
 
 void MapManager::AlphaOldGroup(int g)
@@ -125,6 +127,7 @@ void MapManager::AlphaOldGroup(int g)
     if (!group) {
         return;
     }
+    cacheScrew = nullptr; // a selection leaves with its group
     for (auto& [key, block] : *group) {
         if (!block->obj) {
             continue;

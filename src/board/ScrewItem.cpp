@@ -279,6 +279,9 @@ void ScrewItem::OnTap()
         return;
     }
     if (mapitem->t == 1 && mapitem->locked) {
+        if (board && board->WasDrag()) {
+            return; // a camera drag that began on the hole
+        }
         WeakRef<ScrewItem> self(this);
         AdManager::ShowReward([self] {
             if (!self) {

@@ -2,8 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+#include "src/profile/ClampedNumber.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -40,6 +42,17 @@ std::unique_ptr<DataCenter>& Live()
 }
 
 Prefs& Store() { return Prefs::Instance(); }
+
+// Far beyond anything played, far below where adding to them could overflow.
+constexpr std::int32_t MaxStoredLevel = 1'000'000;
+constexpr std::int32_t MaxSkinIndex = 9'999;
+constexpr std::int32_t MaxGroupPosition = 100'000;
+constexpr std::int32_t MaxTaskProgress = 1'000'000'000;
+
+std::int32_t StoredNumber(const char* key, std::int32_t lo, std::int32_t hi)
+{
+    return ClampedNumber(std::string("profile: stored \"") + key + "\"", Store().GetInt(key, 0), lo, hi);
+}
 
 // "0=3=5=" → {"0", "3", "5"}.
 std::vector<std::string> UnlockEntries(const std::string& text)
@@ -105,12 +118,12 @@ void DataCenter::LoadData()
     GetTask();
 }
 
-void DataCenter::GetCoin() { coin = Store().GetInt("coin", 0); }
-void DataCenter::GetTicket() { ticket = Store().GetInt("ticket", 0); }
-void DataCenter::GetSwap() { swap = Store().GetInt("swap", 0); }
-void DataCenter::GetAutoStep() { autoStep = Store().GetInt("autoStep", 0); }
-void DataCenter::GetSkin() { skin = Store().GetInt("skin", 0); }
-void DataCenter::GetLevel() { level = Store().GetInt("level", 0); }
+void DataCenter::GetCoin() { coin = StoredNumber("coin", 0, INT32_MAX); }
+void DataCenter::GetTicket() { ticket = StoredNumber("ticket", 0, INT32_MAX); }
+void DataCenter::GetSwap() { swap = StoredNumber("swap", 0, INT32_MAX); }
+void DataCenter::GetAutoStep() { autoStep = StoredNumber("autoStep", 0, INT32_MAX); }
+void DataCenter::GetSkin() { skin = StoredNumber("skin", 0, MaxSkinIndex); }
+void DataCenter::GetLevel() { level = StoredNumber("level", 0, MaxStoredLevel); }
 void DataCenter::GetVolume() { isVolumeOn = Store().GetInt("volumeOn", 1) > 0; }
 void DataCenter::GetVibration() { isVibrationOn = Store().GetInt("vibrationOn", 1) > 0; }
 
@@ -120,9 +133,21 @@ void DataCenter::GetSkinUnlock()
     Log::Info("皮肤解锁：" + skinunlock);
 }
 
-void DataCenter::GetPuzzle() { ipuzzles = ReadRecord<IPuzzle>("ipuzzle", "挑战进度："); }
+void DataCenter::GetPuzzle()
+{
+    ipuzzles = ReadRecord<IPuzzle>("ipuzzle", "挑战进度：");
+    for (auto& p : ipuzzles.puzzles) {
+        p.g = ClampedNumber("profile: stored puzzle group position", p.g, 0, MaxGroupPosition);
+    }
+}
 
-void DataCenter::GetTask() { taskDatas = ReadRecord<TaskData>("taskdata", "任务进度："); }
+void DataCenter::GetTask()
+{
+    taskDatas = ReadRecord<TaskData>("taskdata", "任务进度：");
+    for (auto& t : taskDatas.tasks) {
+        t.pg = ClampedNumber("profile: stored task progress", t.pg, 0, MaxTaskProgress);
+    }
+}
 
 void DataCenter::NotifyRefresh() { notify.Invoke(); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
+#include "src/profile/ClampedNumber.h"
 
 namespace tw {
 namespace {
@@ -31,12 +32,29 @@ ISkin DefaultSkins()
     return skins;
 }
 
+// Ranges a designer never needs to leave; outside them the timers and rewards would overflow.
+Tunables Clamped(Tunables t)
+{
+    auto clamp = [](const char* name, std::int32_t& value, std::int32_t lo, std::int32_t hi) {
+        value = ClampedNumber(std::string("config: tunable ") + name, value, lo, hi);
+    };
+    clamp("MaxLevel", t.MaxLevel, 1, 1'000'000);
+    clamp("MaxPuzzle", t.MaxPuzzle, 1, 10'000);
+    clamp("NormalTimeOut", t.NormalTimeOut, 1, 24 * 60);
+    clamp("CoinNormalAdd", t.CoinNormalAdd, 0, 1'000'000);
+    clamp("CoinPuzzleAdd", t.CoinPuzzleAdd, 0, 1'000'000);
+    clamp("GameOverTime", t.GameOverTime, 1, 3'600);
+    clamp("AutoStepTime", t.AutoStepTime, 1, 3'600);
+    clamp("ReviewCount", t.ReviewCount, 0, 100);
+    return t;
+}
+
 } // namespace
 
 GameConfig GameConfig::Load()
 {
     GameConfig config;
-    config.tunables = LoadPart("config/tunables", Tunables{});
+    config.tunables = Clamped(LoadPart("config/tunables", Tunables{}));
     config.iskin = LoadPart("config/skins", DefaultSkins());
     config.itask = LoadPart("config/tasks", ITask{});
     return config;

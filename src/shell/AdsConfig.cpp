@@ -18,9 +18,10 @@ AdsConfig LoadAdsConfig()
         Log::Warning(std::string("config: ") + ConfigName + " not found, advert ids left empty");
         return config;
     }
-    json::Value value = json::Value::parse(*text, nullptr, false);
+    std::string error = "not a JSON object";
+    json::Value value = json::Parse(*text, &error);
     if (value.is_discarded() || !value.is_object()) {
-        Log::Warning(std::string("config: ") + ConfigName + " is malformed (not a JSON object), advert ids left empty");
+        Log::Warning(std::string("config: ") + ConfigName + " is malformed (" + error + "), advert ids left empty");
         return config;
     }
     try {

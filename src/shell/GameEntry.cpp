@@ -7,6 +7,7 @@
 #include "src/board/BoardInspector.h"
 #include "src/screens/level/PuzzleInspector.h"
 #include "src/screens/meta/EconomyInspector.h"
+#include "src/screens/level/TutorialInspector.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/SceneIndex.h"
 #include "src/shell/StartGame.h"
@@ -34,6 +35,7 @@ void RegisterGameScenes(const GameOptions& options)
     Engine::Get().RegisterScene(SceneIndex::Main, BuildMainScene);
     RegisterBoardInspector();
     RegisterPuzzleInspector();
+    RegisterTutorialInspector();
     RegisterEconomyInspector();
     Inspector::AddSection("toasts", [] { return json::Value(Tips::OnScreen()); });
     Inspector::AddSection("audio", [] {

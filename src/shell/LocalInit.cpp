@@ -30,6 +30,9 @@ std::size_t ReadLanguageText(std::string_view text, LanguageTable& into)
     if (text.substr(0, Bom.size()) == Bom) {
         text.remove_prefix(Bom.size());
     }
+    if (!text.empty() && text.find("\r\n") == std::string_view::npos) {
+        Log::Warning("语言文件没有 CRLF 换行，整个文件按一行读取");
+    }
     std::size_t added = 0;
     for (std::string_view line : Split(text, "\r\n")) {
         if (line.empty()) {

@@ -23,7 +23,8 @@ TEST_F(BoardTest, BuildNormalisesColoursIntoTheLoadedRecordAndBlanksAdHoles)
     WriteLevel("normal_1", LevelJson(3, 1, {R"({"mapItems":[
         {"x":0,"y":0,"hole":"#000000","key":"#000000"},
         {"x":1,"y":0,"t":1,"hole":"#D55E00","key":"#D55E00","locked":false},
-        {"x":2,"y":0,"hole":"#0072B2","key":"","locked":true}]})"}));
+        {"x":2,"y":0,"hole":"#0072B2","key":"","locked":true},
+        {"x":0,"y":1,"hole":"#0072B2","key":"#D55E00"}]})"})); // a misplaced screw keeps the layer in play
     Open(Config::GameModel::Normal, 1);
 
     MapBlocks* solved = At(0, 0);

@@ -117,3 +117,33 @@ TEST(Json, InvalidUtf8TextIsWrittenNotThrown)
 
 } // namespace
 } // namespace tw
+
+namespace tw {
+namespace {
+
+std::string Nested(std::size_t depth, const std::string& inner = "")
+{
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+} // namespace
+
+TEST(Json, DeeplyNestedTextIsRefusedNotParsed)
+{
+    // A hostile file nested this deep once exhausted the stack when the value was copied or written.
+    for (std::size_t depth : {65u, 10'000u, 100'000u}) {
+        SCOPED_TRACE(depth);
+        std::string error;
+        EXPECT_TRUE(json::Parse(Nested(depth), &error).is_discarded());
+        EXPECT_EQ(error, "nested deeper than 64 levels");
+        error.clear();
+        EXPECT_FALSE(json::Read<Sheet>("{\"marks\":" + Nested(depth) + "}", &error));
+        EXPECT_EQ(error, "nested deeper than 64 levels");
+    }
+    EXPECT_FALSE(json::Parse(Nested(64)).is_discarded()) << "64 levels are still read";
+    EXPECT_FALSE(json::Parse("{\"key\":\"" + std::string(1000, '[') + "\"}").is_discarded())
+        << "brackets inside a text are not nesting";
+    EXPECT_FALSE(json::Parse(R"({"key":"\"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})").is_discarded());
+}
+
+} // namespace tw

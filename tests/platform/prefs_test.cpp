@@ -154,6 +154,24 @@ TEST(Prefs, DamagedFileIsSetAsideAndDefaultsUsed)
     }
 }
 
+TEST(Prefs, DeeplyNestedFileIsSetAsideInsteadOfCrashingEveryStart)
+{
+    for (std::size_t depth : {100u, 100'000u}) {
+        SCOPED_TRACE(depth);
+        TempDir dir;
+        const std::string content = "{\"coin\":{\"int\":5},\"x\":" + std::string(depth, '[') + std::string(depth, ']') + "}";
+        dir.Write("prefs.json", content);
+        LogCapture log;
+        Prefs prefs(dir.Path());
+        EXPECT_TRUE(prefs.Entries().empty());
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("nested deeper than 64 levels; set aside as prefs.json.damaged-"), std::string::npos)
+            << log.lines[0];
+        ASSERT_EQ(DamagedFiles(dir).size(), 1u);
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.json")) << "the next start is a fresh one";
+    }
+}
+
 TEST(Prefs, DamagedTwiceKeepsBothCopies)
 {
     TempDir dir;

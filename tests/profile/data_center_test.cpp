@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 using namespace tw;
 
 namespace {
@@ -144,6 +147,51 @@ TEST_F(DataCenterTest, UnreadableStoredJsonIsTreatedAsAbsentAndKept)
     EXPECT_TRUE(log.Contains("\"ipuzzle\" cannot be read"));
     EXPECT_TRUE(log.Contains("\"taskdata\" cannot be read"));
     EXPECT_EQ(store().GetString("ipuzzle"), damaged) << "not overwritten until the game saves it";
+}
+
+TEST_F(DataCenterTest, DeeplyNestedStoredJsonIsRefusedWithOneLine)
+{
+    const std::string deep = "{\"puzzles\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    store().SetString("ipuzzle", deep);
+    test::LogCapture log;
+    auto& d = Fresh();
+    EXPECT_TRUE(d.ipuzzles.puzzles.empty());
+    EXPECT_TRUE(log.Contains("\"ipuzzle\" cannot be read (nested deeper than 64 levels)"));
+}
+
+TEST_F(DataCenterTest, StoredNumbersAreClampedWhenReadWithOneLineEach)
+{
+    struct Case {
+        const char* key;
+        std::int32_t stored, read;
+    };
+    const Case cases[] = {{"level", INT32_MAX, 1'000'000}, {"level", -4, 0},  {"coin", -30, 0},
+                          {"coin", INT32_MAX, INT32_MAX},  {"skin", -1, 0},   {"swap", INT32_MIN, 0},
+                          {"autoStep", 7, 7},              {"ticket", -1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        store().DeleteAll();
+        store().SetInt(c.key, c.stored);
+        test::LogCapture log;
+        auto& d = Fresh();
+        const std::int32_t read = std::string(c.key) == "level"    ? d.level
+                                  : std::string(c.key) == "coin"   ? d.coin
+                                  : std::string(c.key) == "skin"   ? d.skin
+                                  : std::string(c.key) == "swap"   ? d.swap
+                                  : std::string(c.key) == "ticket" ? d.ticket
+                                                                   : d.autoStep;
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                                [](const std::string& l) { return l.find("out of range") != std::string::npos; }),
+                  c.read == c.stored ? 0 : 1);
+    }
+    store().DeleteAll();
+    store().SetString("ipuzzle", R"({"puzzles":[{"id":0,"g":-5,"cp":false},{"id":1,"g":2147483647,"cp":false}]})");
+    store().SetString("taskdata", R"({"tasks":[{"id":1,"pg":2147483647,"gt":false}]})");
+    auto& d = Fresh();
+    EXPECT_EQ(d.ipuzzles.puzzles[0].g, 0);
+    EXPECT_EQ(d.ipuzzles.puzzles[1].g, 100'000);
+    EXPECT_EQ(d.taskDatas.tasks[0].pg, 1'000'000'000) << "room left to count on";
 }
 
 TEST_F(DataCenterTest, SkinUnlockTextAppendsAndMatchesWholeEntries)

@@ -60,3 +60,23 @@ TEST_F(GameConfigTest, MalformedFileIsALogLineAndDefaults)
     EXPECT_TRUE(log.Contains("config/tunables is malformed ($.MaxLevel: expected an integer"));
     EXPECT_TRUE(log.Contains("config/skins is malformed"));
 }
+
+TEST_F(GameConfigTest, TunablesOutsideTheirRangeAreClampedWithOneLineEach)
+{
+    dir.Write("config/tunables.json",
+              R"({"MaxLevel":0,"NormalTimeOut":35791395,"GameOverTime":-1,"ReviewCount":2147483647,"CoinNormalAdd":2147483647})");
+    test::LogCapture log;
+    Tunables t = GameConfig::Load().tunables;
+    EXPECT_EQ(t.MaxLevel, 1);
+    EXPECT_EQ(t.NormalTimeOut, 24 * 60) << "minutes times 60 stays far from overflow";
+    EXPECT_EQ(t.GameOverTime, 1);
+    EXPECT_EQ(t.ReviewCount, 100);
+    EXPECT_EQ(t.CoinNormalAdd, 1'000'000) << "five times a reward still fits";
+    EXPECT_EQ(t.AutoStepTime, 15);
+    int lines = 0;
+    for (const auto& l : log.lines) {
+        lines += l.find("config: tunable") != std::string::npos && l.find("out of range") != std::string::npos;
+    }
+    EXPECT_EQ(lines, 5);
+    EXPECT_TRUE(log.Contains("config: tunable NormalTimeOut 35791395 is out of range (1 to 1440), using 1440"));
+}

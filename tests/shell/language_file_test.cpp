@@ -55,6 +55,33 @@ TEST(LanguageFile, RepeatedKeyStopsReadingAndKeepsWhatCameBefore)
     EXPECT_TRUE(log.Contains("a"));
 }
 
+TEST(LanguageFile, WhatTheLoaderDropsIsOneLogLineNamingWhy)
+{
+    struct Case {
+        const char* text;
+        const char* line; // nullptr: nothing to say
+    };
+    const Case cases[] = {
+        {"a==1\r\nb==2\r\nb==again\r\nc==3\r\n", "重复的键：b，"},
+        {"a==1\nb==2\nc==3", "没有 CRLF 换行"},
+        {"a==1", "没有 CRLF 换行"},
+        {"a==1\r\nb==2", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LanguageTable table;
+        test::LogCapture log;
+        ReadLanguageText(c.text, table);
+        if (!c.line) {
+            EXPECT_TRUE(log.lines.empty());
+            continue;
+        }
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find(c.line), std::string::npos) << log.lines[0];
+    }
+}
+
 TEST(LanguageFile, LeadingByteOrderMarkIsNotPartOfTheFirstKey)
 {
     LanguageTable table;

@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "tests/platform/LogCapture.h"
 
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -196,4 +197,26 @@ TEST_F(TextTest, BestFitShrinksUntilTheTextFits)
     text->bestFit = false;
     text->fontSize = shown + 1;
     EXPECT_GT(static_cast<float>(text->shownLines().size()) * (shown + 1), 100);
+}
+
+TEST_F(TextTest, AHugeTextIsCutBeforeLayoutWithOneLogLine)
+{
+    // 512,000 characters once took 9 s and most of a gigabyte to lay out in the first frame.
+    std::string huge;
+    for (int i = 0; i < 128'000; ++i) {
+        huge += "word";
+    }
+    huge += "\xE4\xB8\xAD"; // a Chinese character, to cut next to
+    Text* text = MakeText(std::string(4095, 'a') + "\xE4\xB8\xAD" + huge, {1000, 200});
+    test::LogCapture log;
+    std::size_t laidOut = 0;
+    for (const auto& line : LineTexts(text->shownLines())) {
+        laidOut += line.size();
+    }
+    EXPECT_EQ(laidOut, 4095u) << "cut at a character boundary, not inside the Chinese character";
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("label label holds 516101 bytes; only the first 4095 are shown"), std::string::npos)
+        << log.lines[0];
+    text->shownLines();
+    EXPECT_EQ(log.lines.size(), 1u) << "said once, not every frame";
 }
