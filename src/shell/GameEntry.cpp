@@ -6,8 +6,9 @@
 #include "engine/services/LocalAdsProvider.h"
 #include "src/board/BoardInspector.h"
 #include "src/screens/level/PuzzleInspector.h"
-#include "src/screens/meta/EconomyInspector.h"
 #include "src/screens/level/TutorialInspector.h"
+#include "src/screens/meta/EconomyInspector.h"
+#include "src/screens/meta/RewardsInspector.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/SceneIndex.h"
 #include "src/shell/StartGame.h"
@@ -36,6 +37,7 @@ void RegisterGameScenes(const GameOptions& options)
     RegisterBoardInspector();
     RegisterPuzzleInspector();
     RegisterTutorialInspector();
+    RegisterRewardsInspector();
     RegisterEconomyInspector();
     Inspector::AddSection("toasts", [] { return json::Value(Tips::OnScreen()); });
     Inspector::AddSection("audio", [] {

@@ -18,6 +18,7 @@
 #include "src/screens/level/PuzzlesView.h"
 #include "src/screens/level/LevelScreenLayout.h"
 #include "src/screens/meta/BuyItemView.h"
+#include "src/screens/meta/DailyView.h"
 #include "src/screens/meta/HomeView.h"
 #include "src/screens/meta/SkinManager.h"
 #include "src/screens/meta/TaskManager.h"
@@ -80,6 +81,8 @@ void BuildScreens(Transform* canvas, ViewManager& views)
     views.buyItemView = BuyItemView::Build(canvas);
     views.taskView = TaskView::Build(canvas);
     views.settingView = SettingView::Build(canvas);
+    // Opened over the home screen.
+    views.dailyView = DailyView::Build(canvas);
 
     ViewBase* ViewManager::*const fields[] = {
         &ViewManager::gameNormalView, &ViewManager::gamePuzzleView, &ViewManager::levelCompleteView,
