@@ -4,6 +4,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Inspector.h"
+#include "src/board/BoardFraming.h"
 #include "src/board/MapManager.h"
 #include "src/board/ScrewItem.h"
 #include "src/profile/DataCenter.h"
@@ -94,6 +95,7 @@ json::Value ProfileJson()
     out["skinunlock"] = d->skinunlock;
     out["isVolumeOn"] = d->isVolumeOn;
     out["isVibrationOn"] = d->isVibrationOn;
+    out["isSymbolsOn"] = d->isSymbolsOn;
     return out;
 }
 
@@ -101,6 +103,28 @@ bool ParseInt(const std::string& text, int& out)
 {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc{} && end == text.data() + text.size();
+}
+
+// Inside the rectangle by a tenth of its size on every side, clear of its edges.
+bool WellInside(const ScreenRect& r, Vec3 p)
+{
+    const float dx = r.width * 0.1f, dy = r.height * 0.1f;
+    return ScreenRect{r.x + dx, r.y + dy, r.width - 2 * dx, r.height - 2 * dy}.Contains({p.x, p.y});
+}
+
+void ScrollTo(MapManager& board, Camera& camera, Vec3 target)
+{
+    if (!board.cameraTrans) {
+        return;
+    }
+    board.cameraTrans->SetPosition({target.x, target.y, board.cameraTrans->position().z});
+    // The framing keeps the view within the layer's edges; it would apply that next frame.
+    Vec2 centre{target.x, target.y};
+    if (auto* framing = board.gameObject().GetComponent<BoardFraming>()) {
+        centre = framing->frame().Clamp(centre);
+    }
+    Vec3 eye = camera.transform().position();
+    camera.transform().SetPosition({centre.x, centre.y, eye.z});
 }
 
 InspectorReply TapCell(const std::vector<std::string>& args)
@@ -118,7 +142,13 @@ InspectorReply TapCell(const std::vector<std::string>& args)
     if (!camera) {
         return {false, "no world camera"};
     }
-    Vec3 screen = camera->WorldToScreenPoint(block->trans->position());
+    const Vec3 cell = block->trans->position();
+    Vec3 screen = camera->WorldToScreenPoint(cell);
+    if (!WellInside(camera->ViewRect(), screen)) {
+        // A cell scrolled out of the play area: the view goes to it first, as a drag would.
+        ScrollTo(*board, *camera, cell);
+        screen = camera->WorldToScreenPoint(cell);
+    }
     Input::Feed({PointerEvent::Type::Move, {screen.x, screen.y}});
     Input::Feed({PointerEvent::Type::Down, {screen.x, screen.y}});
     Input::Feed({PointerEvent::Type::Up, {screen.x, screen.y}});

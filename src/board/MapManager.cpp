@@ -4,6 +4,7 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Resources.h"
+#include "engine/tween/Tweens.h"
 #include "src/board/BoardRules.h"
 #include "src/board/ScrewItem.h"
 #include "src/profile/DataCenter.h"
@@ -60,6 +61,14 @@ void MapManager::CreatePuzzle() { StartRoutine("WaitCreatePuzzle", WaitCreatePuz
 
 void MapManager::ResetMap()
 {
+    // A build, an end check or a camera move of the old board must not go on into the new one.
+    StopAllRoutines();
+    if (cameraTrans) {
+        Tweens::Kill(cameraTrans->gameObject());
+    }
+    cameraMoveDone_ = nullptr;
+    ++buildEpoch_;
+    waitmoving = false;
     idleTime = Time::time;
     isAutoStep = isReady = isGamePause = false;
     nowLayerIndex = nowGroupIndex = needmatchTotal = needmatch = clickCount = 0;

@@ -6,6 +6,7 @@
 #include "engine/services/LocalAdsProvider.h"
 #include "src/board/BoardInspector.h"
 #include "src/screens/level/LevelInspector.h"
+#include "src/screens/level/PuzzleInspector.h"
 #include "src/screens/level/TutorialInspector.h"
 #include "src/screens/meta/EconomyInspector.h"
 #include "src/screens/meta/RewardsInspector.h"
@@ -36,6 +37,7 @@ void RegisterGameScenes(const GameOptions& options)
     Engine::Get().RegisterScene(SceneIndex::Main, BuildMainScene);
     RegisterBoardInspector();
     RegisterLevelInspector();
+    RegisterPuzzleInspector();
     RegisterTutorialInspector();
     RegisterRewardsInspector();
     RegisterEconomyInspector();

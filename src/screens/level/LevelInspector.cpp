@@ -28,20 +28,26 @@ InspectorReply OpenLevel(const std::vector<std::string>& args)
     if (!MapManager::instance) {
         return {false, "no board in this scene"};
     }
+    LevelViewBase* view = nullptr;
+    if (args[0] == "normal") {
+        view = GameNormalView::instance;
+    } else {
+        view = GamePuzzleView::instance;
+    }
+    if (!view) {
+        return {false, "no " + args[0] + " level screen"};
+    }
     // The way the home screen or the gallery opens it: the other screens close first.
     if (ViewManager* views = ViewManager::instance) {
-        if (views->homeView) views->homeView->Hide();
+        for (ViewBase* other : {views->homeView, views->puzzlesView}) {
+            if (other) other->Hide();
+        }
     }
+    view->gameObject().SetActive(true);
     if (args[0] == "normal") {
-        auto* view = GameNormalView::instance;
-        if (!view) return {false, "no normal level screen"};
-        view->gameObject().SetActive(true);
-        view->Show(index);
+        GameNormalView::instance->Show(index);
     } else {
-        auto* view = GamePuzzleView::instance;
-        if (!view) return {false, "no puzzle level screen"};
-        view->gameObject().SetActive(true);
-        view->Show(index);
+        GamePuzzleView::instance->Show(index);
     }
     if (!MapManager::instance->isGameing) {
         return {false, "level " + args[0] + " " + args[1] + " could not be opened"};
