@@ -16,6 +16,7 @@
 #include "src/screens/level/LevelReviveView.h"
 #include "src/screens/level/LevelScreenLayout.h"
 #include "src/screens/meta/BuyItemView.h"
+#include "src/screens/meta/DailyView.h"
 #include "src/screens/meta/HomeView.h"
 #include "src/screens/meta/SkinManager.h"
 #include "src/screens/meta/TaskManager.h"
@@ -77,6 +78,8 @@ void BuildScreens(Transform* canvas, ViewManager& views)
     views.buyItemView = BuyItemView::Build(canvas);
     views.taskView = TaskView::Build(canvas);
     views.settingView = SettingView::Build(canvas);
+    // Opened over the home screen.
+    views.dailyView = DailyView::Build(canvas);
 
     ViewBase* ViewManager::*const fields[] = {
         &ViewManager::gameNormalView, &ViewManager::gamePuzzleView, &ViewManager::levelCompleteView,
