@@ -15,6 +15,7 @@
 #include "src/screens/meta/BuyItemView.h"
 #include "src/screens/meta/HomeView.h"
 #include "src/screens/meta/SkinManager.h"
+#include "src/screens/meta/SkinsView.h"
 #include "src/screens/meta/TaskManager.h"
 #include "src/screens/meta/TaskView.h"
 #include "src/shell/AdManager.h"
@@ -73,6 +74,7 @@ void BuildScreens(Transform* canvas, ViewManager& views)
     views.levelCompleteView = LevelCompleteView::Build(canvas);
     views.buyItemView = BuyItemView::Build(canvas);
     views.taskView = TaskView::Build(canvas);
+    views.skinsView = SkinsView::Build(canvas);
     views.settingView = SettingView::Build(canvas);
 
     ViewBase* ViewManager::*const fields[] = {
