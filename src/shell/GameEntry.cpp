@@ -5,7 +5,9 @@
 #include "engine/platform/Inspector.h"
 #include "engine/services/LocalAdsProvider.h"
 #include "src/board/BoardInspector.h"
+#include "src/screens/level/TutorialInspector.h"
 #include "src/screens/meta/EconomyInspector.h"
+#include "src/screens/meta/RewardsInspector.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/SceneIndex.h"
 #include "src/shell/StartGame.h"
@@ -32,6 +34,8 @@ void RegisterGameScenes(const GameOptions& options)
                                 [] { StartGame::Build(static_cast<float>(Options().loadingTime)); });
     Engine::Get().RegisterScene(SceneIndex::Main, BuildMainScene);
     RegisterBoardInspector();
+    RegisterTutorialInspector();
+    RegisterRewardsInspector();
     RegisterEconomyInspector();
     Inspector::AddSection("toasts", [] { return json::Value(Tips::OnScreen()); });
     Inspector::AddSection("audio", [] {
