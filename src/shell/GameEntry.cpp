@@ -5,6 +5,7 @@
 #include "engine/platform/Inspector.h"
 #include "engine/services/LocalAdsProvider.h"
 #include "src/board/BoardInspector.h"
+#include "src/screens/level/PuzzleInspector.h"
 #include "src/screens/level/TutorialInspector.h"
 #include "src/screens/meta/EconomyInspector.h"
 #include "src/screens/meta/RewardsInspector.h"
@@ -34,6 +35,7 @@ void RegisterGameScenes(const GameOptions& options)
                                 [] { StartGame::Build(static_cast<float>(Options().loadingTime)); });
     Engine::Get().RegisterScene(SceneIndex::Main, BuildMainScene);
     RegisterBoardInspector();
+    RegisterPuzzleInspector();
     RegisterTutorialInspector();
     RegisterRewardsInspector();
     RegisterEconomyInspector();

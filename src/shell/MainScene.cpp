@@ -11,9 +11,11 @@
 #include "src/board/BoardObjects.h"
 #include "src/board/MapManager.h"
 #include "src/screens/level/GameNormalView.h"
+#include "src/screens/level/GamePuzzleView.h"
 #include "src/screens/level/LevelCompleteView.h"
 #include "src/screens/level/LevelFailView.h"
 #include "src/screens/level/LevelReviveView.h"
+#include "src/screens/level/PuzzlesView.h"
 #include "src/screens/level/LevelScreenLayout.h"
 #include "src/screens/meta/BuyItemView.h"
 #include "src/screens/meta/DailyView.h"
@@ -71,6 +73,8 @@ void BuildScreens(Transform* canvas, ViewManager& views)
     // Level screens and their result dialogs go here, before the settings screen that opens
     // over them.
     views.gameNormalView = GameNormalView::Build(canvas);
+    views.gamePuzzleView = GamePuzzleView::Build(canvas);
+    views.puzzlesView = PuzzlesView::Build(canvas);
     views.levelReviveView = LevelReviveView::Build(canvas);
     views.levelFailView = LevelFailView::Build(canvas);
     views.levelCompleteView = LevelCompleteView::Build(canvas);
