@@ -214,11 +214,15 @@ TEST(ShippedContent, FilesComeFromTheirRecipes)
     const auto puzzles = json::Read<PuzzleRecipeBook>(
         ReadTextFile(kRoot / "tools/levelgen/recipes/puzzles.json").value_or(""));
     ASSERT_TRUE(puzzles);
-    const PuzzleRecipe& recipe = puzzles->puzzles.at(0);
-    const auto picture = ParsePicture(
-        ReadTextFile(kRoot / "tools/levelgen/pictures" / recipe.picture).value_or(""));
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(LevelText(GeneratePuzzle(*picture, recipe)), ReadTextFile(kRoot / "assets/maps/puzzle_1.json"));
+    // The first picture is cut into bands, the last one marks its groups.
+    for (const PuzzleRecipe& recipe : {puzzles->puzzles.front(), puzzles->puzzles.back()}) {
+        const auto picture = ParsePicture(
+            ReadTextFile(kRoot / "tools/levelgen/pictures" / recipe.picture).value_or(""));
+        ASSERT_TRUE(picture) << recipe.picture;
+        EXPECT_EQ(LevelText(GeneratePuzzle(*picture, recipe)),
+                  ReadTextFile(kRoot / "assets/maps" / ("puzzle_" + std::to_string(recipe.puzzle) + ".json")))
+            << recipe.picture;
+    }
 }
 
 } // namespace
