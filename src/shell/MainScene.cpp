@@ -21,6 +21,7 @@
 #include "src/screens/meta/DailyView.h"
 #include "src/screens/meta/HomeView.h"
 #include "src/screens/meta/SkinManager.h"
+#include "src/screens/meta/SpinWheelView.h"
 #include "src/screens/meta/TaskManager.h"
 #include "src/screens/meta/TaskView.h"
 #include "src/shell/AdManager.h"
@@ -83,6 +84,7 @@ void BuildScreens(Transform* canvas, ViewManager& views)
     views.settingView = SettingView::Build(canvas);
     // Opened over the home screen.
     views.dailyView = DailyView::Build(canvas);
+    views.spinWheelView = SpinWheelView::Build(canvas);
 
     ViewBase* ViewManager::*const fields[] = {
         &ViewManager::gameNormalView, &ViewManager::gamePuzzleView, &ViewManager::levelCompleteView,
