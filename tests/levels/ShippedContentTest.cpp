@@ -112,10 +112,10 @@ TEST(ShippedContent, NormalLevelsGrowHarder)
 }
 
 // The board is framed at 120 canvas units a hole between the top bar and the aids bar of the
-// 1080 x 1920 canvas: 8 columns and 9 rows fit with a margin, so no layer needs a drag.
+// 1080 x 1920 canvas: 7 columns and 8 rows fit, so no layer needs a drag.
 TEST(ShippedContent, EveryNormalLayerFitsThePlayArea)
 {
-    constexpr int kColumns = 8, kRows = 9;
+    constexpr int kColumns = 7, kRows = 8;
     for (int n = 1; n <= CountFiles("normal_"); ++n) {
         const MapClass level = Load("normal_" + std::to_string(n));
         for (std::size_t l = 0; l < level.layers.size(); ++l) {
