@@ -101,7 +101,7 @@ groups
 )");
     ASSERT_TRUE(picture);
     const MapClass level = GeneratePuzzle(*picture, {1, "flag", 2, 4, 0.0, 0.6});
-    EXPECT_TRUE(CheckLevel(level, LevelKind::Puzzle).empty());
+    EXPECT_TRUE(CheckLevel(level, Config::GameModel::Puzzle).empty());
     ASSERT_EQ(level.layers.size(), 1u);
     ASSERT_EQ(level.layers[0].mapItems.size(), 60u);
     for (const MapItem& cell : level.layers[0].mapItems) {
