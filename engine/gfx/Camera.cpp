@@ -25,18 +25,25 @@ void Camera::OnEnable() { Enabled().push_back(this); }
 
 void Camera::OnDisable() { std::erase(Enabled(), this); }
 
+ScreenRect Camera::ViewRect() const
+{
+    return viewport ? *viewport
+                    : ScreenRect{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+}
+
 float Camera::PixelsPerUnit() const
 {
     // A size of 0 (or less) would put the whole world on one line; keep the scale finite.
     float size = std::max(orthographicSize, 1e-4f);
-    return static_cast<float>(Screen::height) / (2 * size);
+    return ViewRect().height / (2 * size);
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const
 {
     Vec3 eye = transform().position();
     float ppu = PixelsPerUnit();
-    return {(world.x - eye.x) * ppu + Screen::width * 0.5f, Screen::height * 0.5f - (world.y - eye.y) * ppu,
+    ScreenRect view = ViewRect();
+    return {(world.x - eye.x) * ppu + view.x + view.width * 0.5f, view.y + view.height * 0.5f - (world.y - eye.y) * ppu,
             world.z - eye.z};
 }
 
@@ -44,7 +51,8 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const
 {
     Vec3 eye = transform().position();
     float ppu = PixelsPerUnit();
-    return {eye.x + (screen.x - Screen::width * 0.5f) / ppu, eye.y + (Screen::height * 0.5f - screen.y) / ppu,
+    ScreenRect view = ViewRect();
+    return {eye.x + (screen.x - view.x - view.width * 0.5f) / ppu, eye.y + (view.y + view.height * 0.5f - screen.y) / ppu,
             eye.z + screen.z};
 }
 

@@ -88,6 +88,17 @@ void WorldRenderer::Draw(RenderDevice& device, const Camera& camera)
         return a.sequence < b.sequence;
     });
 
+    if (camera.background) {
+        Vec2 out = device.OutputSize();
+        const Vec2 corners[4] = {{0, 0}, {out.x, 0}, {out.x, out.y}, {0, out.y}};
+        device.DrawQuad(camera.background.get(), corners, Color::White());
+    }
+    if (camera.viewport) {
+        const ScreenRect& v = *camera.viewport;
+        int left = static_cast<int>(std::lround(v.x)), top = static_cast<int>(std::lround(v.y));
+        device.SetClip(PixelRect{left, top, static_cast<int>(std::lround(v.x + v.width)) - left,
+                                 static_cast<int>(std::lround(v.y + v.height)) - top});
+    }
     auto flush = [&](const Texture* texture) {
         if (!indices_.empty()) {
             device.DrawTriangles(texture, vertices_, indices_);
@@ -111,6 +122,9 @@ void WorldRenderer::Draw(RenderDevice& device, const Camera& camera)
         }
     }
     flush(batchTexture);
+    if (camera.viewport) {
+        device.SetClip(std::nullopt);
+    }
 }
 
 } // namespace tw

@@ -11,7 +11,8 @@ class Camera;
 
 // Draws every active world drawable (sprites, particle bursts) through the main camera,
 // furthest first: a larger world z is further away; equal depths go by sorting order, then
-// by hierarchy order. Neighbouring quads of one texture share a single draw call.
+// by hierarchy order. Neighbouring quads of one texture share a single draw call. The
+// camera's background goes first, over the whole output; the world is clipped to its viewport.
 class WorldRenderer {
 public:
     // Draws nothing when there is no main camera.

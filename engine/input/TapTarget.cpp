@@ -56,7 +56,8 @@ bool TapTarget::Contains(Vec3 world) const
 
 TapTarget* TapTarget::HitAt(Vec2 screenPoint)
 {
-    if (!Camera::main()) {
+    // Nothing outside the camera's viewport is drawn, so nothing there can be tapped.
+    if (!Camera::main() || !Camera::main()->ViewRect().Contains(screenPoint)) {
         return nullptr;
     }
     Vec3 world = WorldAt(screenPoint);

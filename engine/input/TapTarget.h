@@ -37,7 +37,8 @@ public:
     // Whether a world point (x, y; z is ignored) falls on the hit shape.
     bool Contains(Vec3 world) const;
 
-    // The topmost enabled target under a screen point, through the main camera.
+    // The topmost enabled target under a screen point, through the main camera; none outside
+    // its viewport.
     static TapTarget* HitAt(Vec2 screenPoint);
     // Called once a frame by the input room after the UI event system.
     static void ProcessAll(const PointerFrame& pointer);

@@ -1,6 +1,7 @@
 #include "src/board/BoardObjects.h"
 
 #include "engine/core/GameObject.h"
+#include "src/board/BoardFraming.h"
 #include "src/board/MapManager.h"
 #include "src/board/PieceArt.h"
 
@@ -13,6 +14,8 @@ MapManager* CreateBoardObjects()
     board->screwParent = &GameObject::Create("screws", &object->transform())->transform();
     board->screwitem = PieceArt::PieceTemplate();
     board->cameraTrans = &GameObject::Create("cameraTrans")->transform();
+    // After the board's own late step, which drags the camera.
+    object->AddComponent<BoardFraming>()->board = board;
     return board;
 }
 

@@ -1,12 +1,10 @@
 #include "src/shell/BoardBackdrop.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/gfx/Camera.h"
-#include "engine/gfx/Screen.h"
 #include "engine/gfx/ShapeSprites.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "src/board/BoardFraming.h"
 #include "src/board/MapManager.h"
-#include "src/shell/ui/UiKit.h"
 
 #include <cmath>
 
@@ -26,15 +24,22 @@ void BoardPlate::LateUpdate()
 {
     bool built = board && board->screwParent && !board->screwParent->gameObject().children().empty() &&
                  board->movex.x <= board->movex.y && board->movey.x <= board->movey.y;
-    renderer_->SetEnabled(built);
-    if (!built) {
+    std::optional<LayerExtent> extent;
+    if (built) {
+        Vec3 parent = board->screwParent->position();
+        extent = LayerExtent{parent.x + board->movex.x, parent.x + board->movex.y, parent.y + board->movey.x,
+                             parent.y + board->movey.y};
+        if (auto* framing = board->gameObject().GetComponent<BoardFraming>(); framing && framing->camera) {
+            extent = framing->PlayExtent();
+        }
+    }
+    renderer_->SetEnabled(extent.has_value());
+    if (!extent) {
         return;
     }
-    Vec3 parent = board->screwParent->localPosition();
-    float width = board->movex.y - board->movex.x + 2 * margin;
-    float height = board->movey.y - board->movey.x + 2 * margin;
-    transform().SetLocalPosition({parent.x + (board->movex.x + board->movex.y) * 0.5f,
-                                  parent.y + (board->movey.x + board->movey.y) * 0.5f, Depth});
+    float width = extent->maxX - extent->minX + 2 * margin;
+    float height = extent->maxY - extent->minY + 2 * margin;
+    transform().SetPosition({(extent->minX + extent->maxX) * 0.5f, (extent->minY + extent->maxY) * 0.5f, Depth});
     Vec2 size{width, height};
     if (size == shownSize_) {
         return;
@@ -43,23 +48,6 @@ void BoardPlate::LateUpdate()
     renderer_->SetSprite(ShapeSprites::RoundedRect(static_cast<int>(std::ceil(width * PlatePixels)),
                                                    static_cast<int>(std::ceil(height * PlatePixels)),
                                                    0.9f * PlatePixels, PlatePixels));
-}
-
-void ViewBackdrop::Awake()
-{
-    auto* renderer = gameObject().AddComponent<SpriteRenderer>();
-    renderer->SetSprite(ShapeSprites::VerticalGradient(4, 256, kit::palette::BackTop, kit::palette::BackBottom));
-}
-
-void ViewBackdrop::LateUpdate()
-{
-    if (!camera || Screen::height <= 0) {
-        return;
-    }
-    // The sprite is 4 x 256 pixels at 100 per unit; stretched to the view plus a little.
-    float height = camera->orthographicSize * 2.1f;
-    float width = height * static_cast<float>(Screen::width) / static_cast<float>(Screen::height);
-    transform().SetLocalScale({width / 0.04f, height / 2.56f, 1});
 }
 
 } // namespace tw

@@ -5,12 +5,11 @@
 
 namespace tw {
 
-class Camera;
 class MapManager;
 class SpriteRenderer;
 
-// The lighter rounded plate the board sits on: it follows the extent of the built cells and
-// is hidden while no level is built.
+// The lighter rounded plate the board sits on: it follows the cells in play (all the built
+// cells when the board has no framing) and is hidden while no level is built.
 class BoardPlate : public Component {
 public:
     MapManager* board = nullptr;
@@ -26,17 +25,6 @@ protected:
 private:
     SpriteRenderer* renderer_ = nullptr;
     Vec2 shownSize_;
-};
-
-// The two-tone gradient behind the board, kept filling the camera's view.
-class ViewBackdrop : public Component {
-public:
-    Camera* camera = nullptr;
-    static constexpr float Depth = 100;
-
-protected:
-    void Awake() override;
-    void LateUpdate() override;
 };
 
 } // namespace tw

@@ -6,7 +6,9 @@
 #include "engine/platform/Prefs.h"
 #include "engine/services/LocalAdsProvider.h"
 #include "src/board/BoardInspector.h"
+#include "src/screens/level/TutorialInspector.h"
 #include "src/screens/meta/EconomyInspector.h"
+#include "src/screens/meta/RewardsInspector.h"
 #include "src/shell/LocalInit.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/SceneIndex.h"
@@ -36,6 +38,8 @@ void RegisterGameScenes(const GameOptions& options)
     // A save that fails is retried every frame; the player hears of it once per run of failures.
     Prefs::SetSaveFailedAction([] { Tips::ShowTip(LocalInit::Get("SaveFailed")); });
     RegisterBoardInspector();
+    RegisterTutorialInspector();
+    RegisterRewardsInspector();
     RegisterEconomyInspector();
     Inspector::AddSection("toasts", [] { return json::Value(Tips::OnScreen()); });
     Inspector::AddSection("audio", [] {

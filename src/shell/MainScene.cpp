@@ -6,16 +6,21 @@
 #include "engine/gfx/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/gfx/ShapeSprites.h"
+#include "src/board/BoardFraming.h"
 #include "src/board/BoardObjects.h"
 #include "src/board/MapManager.h"
 #include "src/screens/level/GameNormalView.h"
 #include "src/screens/level/LevelCompleteView.h"
 #include "src/screens/level/LevelFailView.h"
 #include "src/screens/level/LevelReviveView.h"
+#include "src/screens/level/LevelScreenLayout.h"
 #include "src/screens/meta/BuyItemView.h"
+#include "src/screens/meta/DailyView.h"
 #include "src/screens/meta/HomeView.h"
 #include "src/screens/meta/SkinManager.h"
 #include "src/screens/meta/TaskManager.h"
+#include "src/screens/meta/TaskView.h"
 #include "src/shell/AdManager.h"
 #include "src/shell/AnalyticsReporter.h"
 #include "src/shell/BoardBackdrop.h"
@@ -32,9 +37,6 @@
 namespace tw {
 namespace {
 
-// Half the view's height in world units: a nine-cell row (pitch 2) spans the portrait width
-// with a little room, and the board sits between the top bar and the aids.
-constexpr float BoardViewSize = 17;
 
 template <typename T>
 T* Service(const char* name)
@@ -50,12 +52,14 @@ void BuildBoard(LogicManager& logic)
     GameObject* cameraObject = GameObject::Create("Main Camera", board->cameraTrans);
     cameraObject->transform().SetLocalPosition({0, 0, -10});
     auto* camera = cameraObject->AddComponent<Camera>();
-    camera->orthographicSize = BoardViewSize;
     camera->backgroundColor = kit::palette::BackBottom;
-    GameObject* backdrop = GameObject::Create("Backdrop", &cameraObject->transform());
-    backdrop->transform().SetLocalPosition({0, 0, ViewBackdrop::Depth + 10});
-    backdrop->AddComponent<ViewBackdrop>()->camera = camera;
+    camera->background = ShapeSprites::VerticalGradient(4, 256, kit::palette::BackTop, kit::palette::BackBottom)->texture;
     logic.cameraWorld = camera;
+
+    auto* framing = board->gameObject().GetComponent<BoardFraming>();
+    framing->camera = camera;
+    framing->topBar = LevelTopBarHeight;
+    framing->aidsBar = LevelAidsBarHeight;
 }
 
 // Every screen, in drawing order: later screens draw over earlier ones, so dialogs come after
@@ -71,7 +75,10 @@ void BuildScreens(Transform* canvas, ViewManager& views)
     views.levelFailView = LevelFailView::Build(canvas);
     views.levelCompleteView = LevelCompleteView::Build(canvas);
     views.buyItemView = BuyItemView::Build(canvas);
+    views.taskView = TaskView::Build(canvas);
     views.settingView = SettingView::Build(canvas);
+    // Opened over the home screen.
+    views.dailyView = DailyView::Build(canvas);
 
     ViewBase* ViewManager::*const fields[] = {
         &ViewManager::gameNormalView, &ViewManager::gamePuzzleView, &ViewManager::levelCompleteView,

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/ui/Text.h"
 #include "src/board/MapManager.h"
+#include "src/screens/level/TutorialsGame.h"
 #include "src/shell/LocalInit.h"
 #include "src/shell/LogicManager.h"
 #include "src/shell/SingleInstance.h"
@@ -57,7 +58,9 @@ bool GameNormalView::InitMap(int index)
 
 void GameNormalView::OnMapInited()
 {
-    // The first-level tutorial comes with the tutorials; until then a level starts at once.
+    if (tutorialsGame) {
+        tutorialsGame->Step1();
+    }
     StartTimer();
     StartRoutine("CheckIdleTime", CheckIdleTime());
 }
@@ -68,7 +71,17 @@ void GameNormalView::StartTimer()
     StartRoutine("TimeOut", TimeOut());
 }
 
-void GameNormalView::ShowTutorials(int) {}
+void GameNormalView::ShowTutorials(int step)
+{
+    if (!tutorialsGame) {
+        return;
+    }
+    if (step == 1) {
+        tutorialsGame->Step1();
+    } else if (step == 2) {
+        tutorialsGame->Step2();
+    }
+}
 
 Routine GameNormalView::TimeOut()
 {

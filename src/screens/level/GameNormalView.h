@@ -4,11 +4,14 @@
 
 namespace tw {
 
+class TutorialsGame;
+
 // The screen around a numbered level: title, progress, level timer, aids.
 class GameNormalView : public LevelViewBase {
 public:
     static inline GameNormalView* instance = nullptr;
     Text* timeoutTxt = nullptr;
+    TutorialsGame* tutorialsGame = nullptr;
 
     // Lays the screen out under the UI canvas; the main scene hides it until a level opens.
     static GameNormalView* Build(Transform* canvas);

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "src/screens/level/GameNormalView.h"
 #include "src/screens/level/LevelScreenLayout.h"
+#include "src/screens/level/TutorialLayout.h"
 #include "src/shell/ui/UiKit.h"
 
 namespace tw {
@@ -20,6 +21,9 @@ GameNormalView* GameNormalView::Build(Transform* canvas)
     Text* clock = kit::Label("timeoutTxt", &pill->transform(), "05:00", kit::size::Body + 12, true);
     kit::Fill(&clock->gameObject());
     view->timeoutTxt = clock;
+
+    // Last, so that the guide covers the bars as well as the board.
+    view->tutorialsGame = BuildTutorial(&root->transform());
 
     return view;
 }

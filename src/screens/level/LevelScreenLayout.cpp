@@ -17,7 +17,7 @@ namespace {
 constexpr float TopBarY = -70;     // top edge of the pause button and the title
 constexpr float PauseSize = 136;
 constexpr float AidGap = 300;      // between the centres of two aid buttons
-constexpr float BottomHeight = 330;
+constexpr float BottomHeight = LevelAidsBarHeight;
 
 // The ring that empties as the auto-step prop runs out, with the seconds left in its middle.
 void BuildAutoBadge(LevelViewBase& view, Transform* button)
@@ -51,7 +51,7 @@ void BuildTop(LevelViewBase& view, GameObject* root)
 {
     // The board scrolls under an opaque header, the colour of the backdrop's top, so a large
     // level never runs into the title or the progress bar; a soft shadow marks its edge.
-    constexpr float HeaderHeight = 320;
+    constexpr float HeaderHeight = LevelTopBarHeight;
     Image* strip = kit::Panel("TopStrip", &root->transform(), Color::White(), 0);
     kit::Place(&strip->gameObject(), {0.5f, 1}, {0, 0}, {1080, HeaderHeight});
     Color edge = Lerp(kit::palette::BackTop, kit::palette::BackBottom, HeaderHeight / 1920);

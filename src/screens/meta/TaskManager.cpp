@@ -1,12 +1,19 @@
 #include "src/screens/meta/TaskManager.h"
 
+#include "engine/platform/Clock.h"
+#include "engine/platform/Culture.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/SystemInfo.h"
 #include "src/profile/DataCenter.h"
+#include "src/screens/meta/HomeView.h"
 #include "src/shell/LogicManager.h"
 #include "src/shell/SingleInstance.h"
 
 namespace tw {
 
 void TaskManager::Awake() { ClaimInstance(instance, *this); }
+
+void TaskManager::Start() { StartRoutine("CheckTime", CheckTime()); }
 
 void TaskManager::OnDestroy() { ReleaseInstance(instance, *this); }
 
@@ -24,6 +31,10 @@ void TaskManager::DealTask(ITask::TaskType type)
         }
     }
     data->SaveTask();
+    // The home screen's badge follows every report.
+    if (HomeView::instance) {
+        HomeView::instance->RefreshUI();
+    }
 }
 
 bool TaskManager::HadTaskReward()
@@ -39,6 +50,33 @@ bool TaskManager::HadTaskReward()
         }
     }
     return false;
+}
+
+std::string TaskManager::Today() { return FormatShortDate(Clock::Now(), CultureFor(SystemInfo::Language())); }
+
+void TaskManager::CheckDay()
+{
+    const std::string today = Today();
+    Prefs& prefs = Prefs::Instance();
+    if (prefs.HasKey("taskTime") && prefs.GetString("taskTime") == today) {
+        return;
+    }
+    prefs.SetString("taskTime", today);
+    if (DataCenter::instance) {
+        DataCenter::instance->TaskReset();
+    }
+    if (HomeView::instance) {
+        HomeView::instance->RefreshUI();
+    }
+}
+
+Routine TaskManager::CheckTime()
+{
+    for (;;) {
+        CheckDay();
+        // The wall clock moves while an advert has the game's time stopped.
+        co_await WaitForSecondsRealtime{CheckSeconds};
+    }
 }
 
 } // namespace tw

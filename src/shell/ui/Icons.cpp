@@ -289,6 +289,23 @@ std::shared_ptr<Sprite> Paint(Icon icon)
         p.Fill(Line({0.22f, 0.5f}, {0.42f, 0.3f}, 0.13f));
         p.Fill(Line({0.42f, 0.3f}, {0.8f, 0.72f}, 0.13f));
         break;
+    case Icon::Hand: {
+        // The fingertip is at (0.42, 0.92); a dark outline keeps it readable on light and dark.
+        const Shape parts[] = {
+            Box({0.42f, 0.70f}, {0.085f, 0.22f}, 0.085f),  // index finger
+            Box({0.54f, 0.36f}, {0.23f, 0.22f}, 0.10f),    // palm
+            Disc({0.58f, 0.55f}, 0.075f), Disc({0.70f, 0.52f}, 0.07f), Disc({0.79f, 0.46f}, 0.06f),
+            Line({0.34f, 0.40f}, {0.20f, 0.56f}, 0.13f),   // thumb
+        };
+        for (const Shape& part : parts) {
+            p.Fill([part](Vec2 q) { return part(q) - 0.035f; }, Color::FromBytes(0x2F, 0x3B, 0x4A));
+        }
+        for (const Shape& part : parts) {
+            p.Fill(part, Color::FromBytes(0xFF, 0xF4, 0xE6));
+        }
+        p.Fill(Line({0.37f, 0.84f}, {0.47f, 0.84f}, 0.03f), Color::FromBytes(0xE8, 0xC9, 0xB0));
+        break;
+    }
     }
     return p.Done();
 }

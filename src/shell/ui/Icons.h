@@ -32,6 +32,8 @@ enum class Icon {
     Lock,
     Star,
     Check,
+    // A pointing hand, fingertip up, in its own colours.
+    Hand,
 };
 
 class Icons {

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/audio/ClipLibrary.h"
+#include "engine/platform/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "src/screens/meta/HomeView.h"
+#include "src/shell/LocalInit.h"
+#include "src/shell/SoundManager.h"
+#include "tests/board/BoardFixture.h"
+
+#include <filesystem>
+
+namespace tw::test {
+
+// The board's cut-down main scene with the real home screen on a canvas, the button sound and
+// the texts the screens around the levels write, on a replaceable clock.
+class MetaTest : public BoardTest {
+protected:
+    void SetUp() override
+    {
+        BoardTest::SetUp();
+        Clock::Set({2026, 12, 30, 9, 0, 0});
+        assets.Write("lang/Language_En.txt",
+                     "hour==h\r\nminute==min\r\ntaskTimeRemaining==New tasks in\r\nTaskDescNormal==Win {0} levels\r\n"
+                     "NotEnoughCoins==Not enough coins\r\nWatchAd==Watch a video\r\n"
+                     "Completenormallevels==Win {0} levels\r\nCompletepuzzlelevels==Finish {0} challenges\r\n");
+        LocalInit::Init(SystemLanguage::English, true);
+        std::filesystem::create_directories(assets.Path() / "sounds");
+        std::filesystem::copy_file(std::filesystem::path(TW_SOURCE_DIR) / "assets/sounds/Button.wav",
+                                   assets.Path() / "sounds/Button.wav");
+        // Clips an earlier test's assets lacked were remembered missing.
+        ClipLibrary::Instance().Clear();
+        GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+        GameObject* canvasObject = CreateUIObject("Canvas", nullptr);
+        canvasObject->AddComponent<Canvas>();
+        canvas = &canvasObject->transform();
+        homeView = HomeView::Build(canvas);
+        ViewManager::instance->homeView = homeView;
+    }
+
+    void TearDown() override
+    {
+        BoardTest::TearDown();
+        Clock::UseSystem();
+        LocalInit::Init(SystemLanguage::English, true);
+    }
+
+    // Presses the shown button of that name under `root`, as a tap would.
+    static void Click(const GameObject& root, std::string_view name)
+    {
+        GameObject* found = Find(root, name);
+        ASSERT_NE(found, nullptr) << "no button " << name;
+        ASSERT_TRUE(found->activeInHierarchy()) << name << " is hidden";
+        auto* button = found->GetComponent<Button>();
+        ASSERT_NE(button, nullptr) << name << " is not a button";
+        button->onClick.Invoke();
+    }
+
+    // The first object of that name under `root`, depth first, hidden or not.
+    static GameObject* Find(const GameObject& root, std::string_view name)
+    {
+        for (const auto& child : root.children()) {
+            if (child->name() == name) {
+                return child.get();
+            }
+            if (GameObject* below = Find(*child, name)) {
+                return below;
+            }
+        }
+        return nullptr;
+    }
+
+    static std::string LastEffect()
+    {
+        auto effects = SoundManager::RecentEffects();
+        return effects.empty() ? "" : effects.back();
+    }
+
+    Transform* canvas = nullptr;
+    HomeView* homeView = nullptr;
+};
+
+} // namespace tw::test
