@@ -122,10 +122,10 @@ void MapManager::ForceSwapTwo(MapBlocks* a, MapBlocks* b)
     waitmoving = true;
     std::swap(a->mapItem->key, b->mapItem->key);
     WeakRef<MapManager> self(this);
-    auto landOn = [self](MapBlocks* target) {
+    auto landOn = [self, epoch = buildEpoch_](MapBlocks* target) {
         WeakRef<ScrewItem> piece = target->screwItem;
-        return [self, piece] {
-            if (self) {
+        return [self, piece, epoch] {
+            if (self && !self->StaleSince(epoch)) {
                 self->waitmoving = false;
             }
             if (piece) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Resources.h"
+#include "engine/tween/Tweens.h"
 #include "src/board/ScrewItem.h"
 #include "src/profile/DataCenter.h"
 #include "src/screens/level/GameNormalView.h"
@@ -62,6 +63,14 @@ void MapManager::CreatePuzzle() { StartRoutine("WaitCreatePuzzle", WaitCreatePuz
 
 void MapManager::ResetMap()
 {
+    // A build, an end check or a camera move of the old board must not go on into the new one.
+    StopAllRoutines();
+    if (cameraTrans) {
+        Tweens::Kill(cameraTrans->gameObject());
+    }
+    cameraMoveDone_ = nullptr;
+    ++buildEpoch_;
+    waitmoving = false;
     idleTime = Time::time;
     isAutoStep = isReady = isGamePause = false;
     nowLayerIndex = nowGroupIndex = needmatchTotal = needmatch = clickCount = 0;

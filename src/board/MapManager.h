@@ -124,6 +124,10 @@ private:
     BlockMap* PlayGroup();
     void ShowMoveOut(bool show);
     void DragCamera();
+    // A flight's landing from before the last ResetMap belongs to a board that is gone.
+    bool StaleSince(int epoch) const { return epoch != buildEpoch_; }
+
+    int buildEpoch_ = 0;
 
     // What the camera move under way promised to do when it arrives; a move that cuts it short
     // does it at once, so every move's completion runs exactly once.

@@ -54,8 +54,8 @@ void MapManager::ClickItem(MapBlocks* block, bool playerTap)
             Vec3 target = block->trans->position() + Vec3{0, 1.5f, 0};
             WeakRef<MapManager> self(this);
             WeakRef<ScrewItem> landing = block->screwItem;
-            liftedPiece->AnimFly(target.x, target.y, target.z, [self, landing] {
-                if (!self) {
+            liftedPiece->AnimFly(target.x, target.y, target.z, [self, landing, epoch = buildEpoch_] {
+                if (!self || self->StaleSince(epoch)) {
                     return;
                 }
                 self->cacheScrew = nullptr;

@@ -27,6 +27,11 @@ Routine MapManager::CheckGameFinish()
 {
     RefreshUI();
     co_await WaitForSeconds{0.4f};
+    if (!isReady) {
+        // An earlier check took the clearing, and the next layer or group is not in play yet: its
+        // counts and its list are still being made, so this move has nothing left to decide.
+        co_return;
+    }
     if (needmatch > 0) {
         if (FindExchange(false)) {
             ShowMoveOut(false);
@@ -38,9 +43,6 @@ Routine MapManager::CheckGameFinish()
             ShowMoveOut(true);
         }
         co_return;
-    }
-    if (!isReady) {
-        co_return; // an earlier check already took this clearing
     }
     isReady = false;
     const bool puzzle = gameModel == Config::GameModel::Puzzle;

@@ -6,6 +6,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/services/LocalAdsProvider.h"
 #include "src/board/BoardInspector.h"
+#include "src/screens/level/PuzzleInspector.h"
 #include "src/screens/level/TutorialInspector.h"
 #include "src/screens/meta/EconomyInspector.h"
 #include "src/screens/meta/RewardsInspector.h"
@@ -38,6 +39,7 @@ void RegisterGameScenes(const GameOptions& options)
     // A save that fails is retried every frame; the player hears of it once per run of failures.
     Prefs::SetSaveFailedAction([] { Tips::ShowTip(LocalInit::Get("SaveFailed")); });
     RegisterBoardInspector();
+    RegisterPuzzleInspector();
     RegisterTutorialInspector();
     RegisterRewardsInspector();
     RegisterEconomyInspector();

@@ -11,14 +11,17 @@
 #include "src/board/BoardObjects.h"
 #include "src/board/MapManager.h"
 #include "src/screens/level/GameNormalView.h"
+#include "src/screens/level/GamePuzzleView.h"
 #include "src/screens/level/LevelCompleteView.h"
 #include "src/screens/level/LevelFailView.h"
 #include "src/screens/level/LevelReviveView.h"
+#include "src/screens/level/PuzzlesView.h"
 #include "src/screens/level/LevelScreenLayout.h"
 #include "src/screens/meta/BuyItemView.h"
 #include "src/screens/meta/DailyView.h"
 #include "src/screens/meta/HomeView.h"
 #include "src/screens/meta/SkinManager.h"
+#include "src/screens/meta/SpinWheelView.h"
 #include "src/screens/meta/TaskManager.h"
 #include "src/screens/meta/TaskView.h"
 #include "src/shell/AdManager.h"
@@ -71,6 +74,8 @@ void BuildScreens(Transform* canvas, ViewManager& views)
     // Level screens and their result dialogs go here, before the settings screen that opens
     // over them.
     views.gameNormalView = GameNormalView::Build(canvas);
+    views.gamePuzzleView = GamePuzzleView::Build(canvas);
+    views.puzzlesView = PuzzlesView::Build(canvas);
     views.levelReviveView = LevelReviveView::Build(canvas);
     views.levelFailView = LevelFailView::Build(canvas);
     views.levelCompleteView = LevelCompleteView::Build(canvas);
@@ -79,6 +84,7 @@ void BuildScreens(Transform* canvas, ViewManager& views)
     views.settingView = SettingView::Build(canvas);
     // Opened over the home screen.
     views.dailyView = DailyView::Build(canvas);
+    views.spinWheelView = SpinWheelView::Build(canvas);
 
     ViewBase* ViewManager::*const fields[] = {
         &ViewManager::gameNormalView, &ViewManager::gamePuzzleView, &ViewManager::levelCompleteView,

@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/gfx/ShapeSprites.h"
 #include "engine/ui/Image.h"
@@ -9,6 +10,7 @@
 #include "src/screens/level/LevelFailView.h"
 #include "src/screens/level/LevelReviveView.h"
 #include "src/screens/level/LevelScreenLayout.h"
+#include "src/shell/LocalInit.h"
 #include "src/shell/ui/UiKit.h"
 
 namespace tw {
@@ -67,9 +69,9 @@ LevelCompleteView* LevelCompleteView::Build(Transform* canvas)
     kit::Place(props, {0.5f, 1}, {0, -400}, {700, 100});
     Text* swaps = RewardRow("Swaps", &props->transform(), Icon::Swap, kit::palette::Purple, {-180, 0}, 90);
     Text* autos = RewardRow("AutoSteps", &props->transform(), Icon::Magnet, kit::palette::Green, {180, 0}, 90);
-    swaps->SetText("+2");
-    autos->SetText("+2");
     props->SetActive(false);
+    view->labelSwap = swaps;
+    view->labelAutoStep = autos;
     view->props = props;
 
     kit::ButtonParts twice = kit::DialogPrimary(dialog, "ClickGetDouble", "");
@@ -82,6 +84,11 @@ LevelCompleteView* LevelCompleteView::Build(Transform* canvas)
     amount->SetSizeDelta({-270, -32});
     amount->SetAnchoredPosition({125, 0});
     twice.label->alignment = HorizontalAlign::Left;
+    // The advert multiplies every part of the reward, the props of a puzzle too.
+    Text* times = nullptr;
+    GameObject* badge = kit::Badge(&twice.face->transform(), "", &times);
+    times->SetText(Format(LocalInit::Get("AdvertTimes"), LevelCompleteView::AdvertTimes));
+    kit::Place(badge, {1, 1}, {16, 20}, {84, 84});
     view->btnGetDouble = twice.object;
     view->labelGetDouble = twice.label;
     kit::OnClick(twice.button, [view] { view->ClickGetDouble(); });

@@ -146,7 +146,7 @@ void RoundRow(HomeView* view, Transform* root)
     };
     const Entry entries[] = {
         {"ClickDaily", Icon::Calendar, "Daily", palette::Orange, palette::OrangeEdge, &HomeView::ClickDaily},
-        {"ClickSpinweel", Icon::Wheel, "Spin", palette::Purple, palette::PurpleEdge, &HomeView::ClickSpinweel},
+        {"ClickSpin", Icon::Wheel, "Spin", palette::Purple, palette::PurpleEdge, &HomeView::ClickSpinweel},
         {"ClickSkins", Icon::Skin, "Skins", palette::Blue, palette::BlueEdge, &HomeView::ClickSkin},
         {"ClickTasks", Icon::Task, "Tasks", palette::Green, palette::GreenEdge, &HomeView::ClickTask},
         {"ClickSetting", Icon::Gear, "Settings", Color::FromBytes(0x6C, 0x7A, 0x90), palette::Ink,
