@@ -29,6 +29,7 @@
 #include "src/shell/BoardBackdrop.h"
 #include "src/shell/LocalInit.h"
 #include "src/shell/LogicManager.h"
+#include "src/shell/PermissionCheck.h"
 #include "src/shell/SceneIndex.h"
 #include "src/shell/SettingView.h"
 #include "src/shell/SoundManager.h"
@@ -124,6 +125,8 @@ void BuildMainScene()
     canvas->AddComponent<Canvas>();
     auto* views = canvas->AddComponent<ViewManager>();
     BuildScreens(&canvas->transform(), *views);
+    // Over every screen: it asks before anything that writes to shared storage.
+    PermissionCheck::Build(&canvas->transform());
 }
 
 } // namespace tw

@@ -8,6 +8,7 @@
 #include "src/screens/meta/PropItem.h"
 #include "src/shell/LocalInit.h"
 #include "src/shell/LocalTxt.h"
+#include "src/shell/RawUVAnim.h"
 #include "src/shell/ui/UiKit.h"
 
 namespace tw {
@@ -177,6 +178,7 @@ HomeView* HomeView::Build(Transform* canvas)
     auto* view = ViewBase::Attach<HomeView>(root);
     Transform* t = &root->transform();
     Background(t);
+    MovingPattern(t);
     Pattern(t);
     TopStrip(view, t);
     Title(t);

@@ -16,6 +16,7 @@
 #include "src/profile/DataCenter.h"
 #include "src/screens/meta/TaskManager.h"
 #include "src/shell/AdManager.h"
+#include "src/shell/LocalInit.h"
 #include "src/shell/SingleInstance.h"
 #include "src/shell/SoundManager.h"
 
@@ -102,6 +103,28 @@ void SpinWheelView::OnDisable()
 {
     // Hiding ends the routines: a spin cut short pays nothing.
     spinning = false;
+}
+
+void SpinWheelView::Update()
+{
+    // The free spin comes back while the screen is open; until then the wait is counted down.
+    const bool idle = !spinning && !(winObj && winObj->activeSelf());
+    std::int64_t remaining = lastSpinTime.AddSeconds(SpinCooldownSeconds) - Clock::Now();
+    if (idle && !Shown(freeSpinButton) && remaining <= 0) {
+        CheckSpinAvailability();
+    }
+    if (!nextFreeText) {
+        return;
+    }
+    const bool counting = !Shown(freeSpinButton) && remaining > 0;
+    nextFreeText->gameObject().SetActive(counting);
+    if (counting) {
+        std::string text = Format("{0} {1:00}:{2:00}:{3:00}", LocalInit::Get("SpinNext"), remaining / 3600,
+                                  remaining / 60 % 60, remaining % 60);
+        if (text != nextFreeText->text()) {
+            nextFreeText->SetText(std::move(text));
+        }
+    }
 }
 
 void SpinWheelView::OnShow()
