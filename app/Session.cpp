@@ -13,28 +13,39 @@
 #include "engine/services/LocalAnalytics.h"
 #include "src/shell/GameEntry.h"
 
+#include <cstdio>
+
 namespace tw {
 namespace {
 
-void OpenDataFolder(const Options& options)
+// False when another running game has the data folder: two games saving into one folder
+// overwrite each other's progress.
+bool OpenDataFolder(const Options& options)
 {
     std::filesystem::path dir = ResolveDataDir(options.dataDir);
     // Without a data folder the game still runs; it just forgets everything on exit.
     if (!EnsureDirectory(dir)) {
         Log::Error("Data folder unusable, nothing will be saved: " + dir.string());
-        return;
+        return true;
+    }
+    if (!HoldLockFile(dir / "twistwork.lock")) {
+        std::fprintf(stderr, "twistwork: the data folder %s is in use by another running game\n", dir.c_str());
+        return false;
     }
     Log::SetFile(dir / "twistwork.log");
     Prefs::Open(dir);
     AnalyticsSink::Install(std::make_unique<LocalAnalytics>(dir));
     Log::Info("Data folder: " + dir.string());
+    return true;
 }
 
 } // namespace
 
 std::unique_ptr<Session> Session::Open(const Options& options)
 {
-    OpenDataFolder(options);
+    if (!OpenDataFolder(options)) {
+        return nullptr;
+    }
     SystemInfo::SetAppVersion(TW_VERSION);
     SystemInfo::SetLanguageOverride(options.game.language);
     if (options.seed) {

@@ -4,13 +4,10 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Inspector.h"
+#include "src/board/BoardFraming.h"
 #include "src/board/MapManager.h"
 #include "src/board/ScrewItem.h"
 #include "src/profile/DataCenter.h"
-#include "src/screens/level/GameNormalView.h"
-#include "src/screens/level/GamePuzzleView.h"
-#include "src/shell/ViewBase.h"
-#include "src/shell/ViewManager.h"
 
 #include <charconv>
 
@@ -43,6 +40,9 @@ json::Value CellJson(int layer, int g, const MapBlocks& block)
         Vec3 screen = camera->WorldToScreenPoint(block.trans->position());
         cell["screen"] = json::Value::array({screen.x, screen.y});
     }
+    // The turning part the screw wears: the selected skin's picture.
+    const Sprite* turning = piece && piece->keyAnimSR ? piece->keyAnimSR->sprite().get() : nullptr;
+    cell["skin"] = turning ? turning->name : "";
     return cell;
 }
 
@@ -103,6 +103,7 @@ json::Value ProfileJson()
     out["skinunlock"] = d->skinunlock;
     out["isVolumeOn"] = d->isVolumeOn;
     out["isVibrationOn"] = d->isVibrationOn;
+    out["isSymbolsOn"] = d->isSymbolsOn;
     return out;
 }
 
@@ -112,34 +113,26 @@ bool ParseInt(const std::string& text, int& out)
     return ec == std::errc{} && end == text.data() + text.size();
 }
 
-InspectorReply OpenLevel(const std::vector<std::string>& args)
+// Inside the rectangle by a tenth of its size on every side, clear of its edges.
+bool WellInside(const ScreenRect& r, Vec3 p)
 {
-    int index = 0;
-    if (args.size() != 2 || (args[0] != "normal" && args[0] != "puzzle") || !ParseInt(args[1], index) || index < 1) {
-        return {false, "usage: level normal|puzzle N (N from 1)"};
+    const float dx = r.width * 0.1f, dy = r.height * 0.1f;
+    return ScreenRect{r.x + dx, r.y + dy, r.width - 2 * dx, r.height - 2 * dy}.Contains({p.x, p.y});
+}
+
+void ScrollTo(MapManager& board, Camera& camera, Vec3 target)
+{
+    if (!board.cameraTrans) {
+        return;
     }
-    if (!MapManager::instance) {
-        return {false, "no board in this scene"};
+    board.cameraTrans->SetPosition({target.x, target.y, board.cameraTrans->position().z});
+    // The framing keeps the view within the layer's edges; it would apply that next frame.
+    Vec2 centre{target.x, target.y};
+    if (auto* framing = board.gameObject().GetComponent<BoardFraming>()) {
+        centre = framing->frame().Clamp(centre);
     }
-    // The way the home screen or the gallery opens it: the other screens close first.
-    if (ViewManager* views = ViewManager::instance) {
-        if (views->homeView) views->homeView->Hide();
-    }
-    if (args[0] == "normal") {
-        auto* view = GameNormalView::instance;
-        if (!view) return {false, "no normal level screen"};
-        view->gameObject().SetActive(true);
-        view->Show(index);
-    } else {
-        auto* view = GamePuzzleView::instance;
-        if (!view) return {false, "no puzzle level screen"};
-        view->gameObject().SetActive(true);
-        view->Show(index);
-    }
-    if (!MapManager::instance->isGameing) {
-        return {false, "level " + args[0] + " " + args[1] + " could not be opened"};
-    }
-    return {true, {}, 0};
+    Vec3 eye = camera.transform().position();
+    camera.transform().SetPosition({centre.x, centre.y, eye.z});
 }
 
 InspectorReply TapCell(const std::vector<std::string>& args)
@@ -157,7 +150,13 @@ InspectorReply TapCell(const std::vector<std::string>& args)
     if (!camera) {
         return {false, "no world camera"};
     }
-    Vec3 screen = camera->WorldToScreenPoint(block->trans->position());
+    const Vec3 cell = block->trans->position();
+    Vec3 screen = camera->WorldToScreenPoint(cell);
+    if (!WellInside(camera->ViewRect(), screen)) {
+        // A cell scrolled out of the play area: the view goes to it first, as a drag would.
+        ScrollTo(*board, *camera, cell);
+        screen = camera->WorldToScreenPoint(cell);
+    }
     Input::Feed({PointerEvent::Type::Move, {screen.x, screen.y}});
     Input::Feed({PointerEvent::Type::Down, {screen.x, screen.y}});
     Input::Feed({PointerEvent::Type::Up, {screen.x, screen.y}});
@@ -170,7 +169,6 @@ void RegisterBoardInspector()
 {
     Inspector::AddSection("board", BoardJson);
     Inspector::AddSection("profile", ProfileJson);
-    Inspector::AddCommand("level", OpenLevel);
     Inspector::AddCommand("tapcell", TapCell);
 }
 

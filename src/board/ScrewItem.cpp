@@ -5,15 +5,11 @@
 #include "engine/gfx/ParticleBurst.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "src/board/BoardRules.h"
+#include "src/board/ColourSymbols.h"
 #include "src/board/MapManager.h"
 #include "src/board/PieceArt.h"
 #include "src/profile/DataCenter.h"
-#include "src/screens/level/GameNormalView.h"
-#include "src/screens/level/GamePuzzleView.h"
-#include "src/screens/meta/TaskManager.h"
-#include "src/shell/AdManager.h"
-#include "src/shell/LogicManager.h"
-#include "src/shell/SoundManager.h"
 
 namespace tw {
 
@@ -27,21 +23,64 @@ void Show(SpriteRenderer* renderer, bool shown)
         renderer->SetEnabled(shown);
     }
 }
+
+BoardHost* Host() { return MapManager::instance ? MapManager::instance->host.Get() : nullptr; }
+
+void PlaySound(std::string_view name)
+{
+    if (BoardHost* host = Host()) {
+        host->PlaySound(name);
+    }
+}
 } // namespace
 
 void ScrewItem::Init(std::shared_ptr<MapItem> item, std::function<void()> tapAction)
 {
     mapitem = std::move(item);
     onClick = std::move(tapAction);
+    faded_ = false;
     SetSkin();
     RefreshColor();
     CheckCanAction();
 }
 
+void ScrewItem::OnEnable()
+{
+    WeakRef<ScrewItem> self(this);
+    settingListener_ = DataCenter::notify.Add([self] {
+        if (self) {
+            self->RefreshSymbols();
+        }
+    });
+}
+
+void ScrewItem::OnDisable() { DataCenter::notify.Remove(settingListener_); }
+
+void ScrewItem::RefreshSymbols()
+{
+    if (!mapitem) {
+        return;
+    }
+    const MapItem& m = *mapitem;
+    const bool on = DataCenter::instance && DataCenter::instance->isSymbolsOn && !ishide && !faded_;
+    const int key = on ? ColourSymbols::IndexOf(m.key) : -1;
+    const int hole = on && m.t != 1 ? ColourSymbols::IndexOf(m.hole) : -1;
+    if (keySymbolSR) {
+        keySymbolSR->SetEnabled(key >= 0);
+        if (key >= 0) keySymbolSR->SetSprite(ColourSymbols::Screw(key));
+    }
+    if (holeSymbolSR) {
+        holeSymbolSR->SetEnabled(hole >= 0);
+        if (hole >= 0) holeSymbolSR->SetSprite(ColourSymbols::Rim(hole));
+    }
+}
+
 void ScrewItem::SetSkin()
 {
     const int selected = DataCenter::instance ? DataCenter::instance->skin : 0;
-    for (const auto& skin : LogicManager::Skins().skins) {
+    static const ISkin noSkins;
+    const BoardHost* host = Host();
+    for (const auto& skin : (host ? host->Skins() : noSkins).skins) {
         if (skin.index == selected) {
             if (keyAnimSR) {
                 keyAnimSR->SetSprite(PieceArt::Skin(skin.sprite));
@@ -71,12 +110,13 @@ void ScrewItem::RefreshColor()
     if (m.t == 1 && holeSR) {
         holeSR->SetColor(Color::White());
     }
+    RefreshSymbols();
 }
 
 void ScrewItem::CheckCanAction()
 {
     const MapItem& m = *mapitem;
-    canAction = !ishide && (m.t == 1 || m.key != m.hole);
+    canAction = !ishide && BoardRules::CanAct(m);
     ShowScrew(!m.key.empty());
     if (holeSR) {
         holeSR->SetSprite(m.t == 1 ? holeAds : holeNormal);
@@ -85,6 +125,7 @@ void ScrewItem::CheckCanAction()
         ads->SetActive(m.locked);
     }
     Show(keyAnimSR, m.key != m.hole);
+    RefreshSymbols();
 }
 
 void ScrewItem::SetHide(bool hidden, float depth)
@@ -110,6 +151,7 @@ void ScrewItem::SetHide(bool hidden, float depth)
         }
         if (ads) ads->SetActive(!hidden);
     }
+    RefreshSymbols();
 }
 
 void ScrewItem::SetAlpha()
@@ -122,6 +164,8 @@ void ScrewItem::SetAlpha()
         if (r) r->SetColor(Color{0, 0, 0, 0});
     }
     if (shadow) shadow->SetActive(false);
+    faded_ = true;
+    RefreshSymbols();
 }
 
 void ScrewItem::ShowScrew(bool shown)
@@ -154,7 +198,7 @@ void ScrewItem::AnimUp()
         // A lifted screw casts a larger, fainter shadow.
         Tweens::Scale(shadow->transform(), 1.3f, Turn);
     }
-    SoundManager::PlaySound("Screw");
+    PlaySound("Screw");
     PlayParticle();
 }
 
@@ -171,7 +215,7 @@ void ScrewItem::AnimDown()
     if (shadow) {
         Tweens::Scale(shadow->transform(), 1.0f, Turn);
     }
-    SoundManager::PlaySound("Unscrew");
+    PlaySound("Unscrew");
     PlayParticle();
 }
 
@@ -204,7 +248,7 @@ void ScrewItem::AnimFinish()
     } else {
         CheckCanAction();
     }
-    SoundManager::PlaySound("Unscrew");
+    PlaySound("Unscrew");
     PlayParticle();
 }
 
@@ -235,14 +279,14 @@ void ScrewItem::AnimFly(float x, float y, float /*z*/, std::function<void()> com
     if (shadow) {
         shadow->transform().SetLocalScale(Vec3::One());
     }
-    SoundManager::PlaySound("Screw");
+    PlaySound("Screw");
     // The screw sits back at rest for when it next shows.
     Tweens::Kill(keyTrans->gameObject());
     keyTrans->SetLocalPosition({0, 0, keyTrans->localPosition().z});
     WeakRef<GameObject> flying(copy);
     Tweens::NewSequence()
         .Append(Tweens::Move(copy->transform(), {piece.x, piece.y + LiftHeight, piece.z - 1}, 0.1f))
-        .AppendCallback([] { SoundManager::PlaySound("Whoosh"); })
+        .AppendCallback([] { PlaySound("Whoosh"); })
         .Append(Tweens::Move(copy->transform(), {x, y, -1}, 0.3f))
         .LinkTo(copy->Token())
         .OnComplete([flying, completion = std::move(completion)] {
@@ -282,19 +326,28 @@ void ScrewItem::OnTap()
         if (board && board->WasDrag()) {
             return; // a camera drag that began on the hole
         }
+        BoardHost* host = Host();
+        if (!host) {
+            return;
+        }
         WeakRef<ScrewItem> self(this);
-        AdManager::ShowReward([self] {
+        host->ShowReward([self] {
             if (!self) {
                 return;
             }
             self->mapitem->locked = false;
             self->CheckCanAction();
-            if (auto* view = GameNormalView::instance) view->ShowMoveOut(false);
-            if (auto* view = GamePuzzleView::instance) view->ShowMoveOut(false);
-            TaskManager::DealTask(ITask::TaskType::Ads);
-            if (MapManager::instance) {
-                MapManager::instance->clickCount = 0;
+            MapManager* playing = MapManager::instance;
+            if (!playing) {
+                return;
             }
+            if (BoardScreen* screen = playing->Screen()) {
+                screen->ShowMoveOut(false);
+            }
+            if (BoardHost* services = playing->host.Get()) {
+                services->DealTask(ITask::TaskType::Ads);
+            }
+            playing->clickCount = 0;
         });
         return;
     }

@@ -11,20 +11,27 @@
 #include "src/board/BoardObjects.h"
 #include "src/board/MapManager.h"
 #include "src/screens/level/GameNormalView.h"
+#include "src/screens/level/GamePuzzleView.h"
 #include "src/screens/level/LevelCompleteView.h"
 #include "src/screens/level/LevelFailView.h"
 #include "src/screens/level/LevelReviveView.h"
+#include "src/screens/level/PuzzlesView.h"
 #include "src/screens/level/LevelScreenLayout.h"
 #include "src/screens/meta/BuyItemView.h"
+#include "src/screens/meta/DailyView.h"
 #include "src/screens/meta/HomeView.h"
 #include "src/screens/meta/SkinManager.h"
+#include "src/screens/meta/SkinsView.h"
+#include "src/screens/meta/SpinWheelView.h"
 #include "src/screens/meta/TaskManager.h"
 #include "src/screens/meta/TaskView.h"
 #include "src/shell/AdManager.h"
 #include "src/shell/AnalyticsReporter.h"
 #include "src/shell/BoardBackdrop.h"
+#include "src/shell/GameBoardHost.h"
 #include "src/shell/LocalInit.h"
 #include "src/shell/LogicManager.h"
+#include "src/shell/PermissionCheck.h"
 #include "src/shell/SceneIndex.h"
 #include "src/shell/SettingView.h"
 #include "src/shell/SoundManager.h"
@@ -46,6 +53,7 @@ T* Service(const char* name)
 void BuildBoard(LogicManager& logic)
 {
     MapManager* board = CreateBoardObjects();
+    GameBoardHost::Attach(*board);
     GameObject::Create("Plate", &board->transform())->AddComponent<BoardPlate>()->board = board;
 
     GameObject* cameraObject = GameObject::Create("Main Camera", board->cameraTrans);
@@ -70,12 +78,18 @@ void BuildScreens(Transform* canvas, ViewManager& views)
     // Level screens and their result dialogs go here, before the settings screen that opens
     // over them.
     views.gameNormalView = GameNormalView::Build(canvas);
+    views.gamePuzzleView = GamePuzzleView::Build(canvas);
+    views.puzzlesView = PuzzlesView::Build(canvas);
     views.levelReviveView = LevelReviveView::Build(canvas);
     views.levelFailView = LevelFailView::Build(canvas);
     views.levelCompleteView = LevelCompleteView::Build(canvas);
     views.buyItemView = BuyItemView::Build(canvas);
     views.taskView = TaskView::Build(canvas);
+    views.skinsView = SkinsView::Build(canvas);
     views.settingView = SettingView::Build(canvas);
+    // Opened over the home screen.
+    views.dailyView = DailyView::Build(canvas);
+    views.spinWheelView = SpinWheelView::Build(canvas);
 
     ViewBase* ViewManager::*const fields[] = {
         &ViewManager::gameNormalView, &ViewManager::gamePuzzleView, &ViewManager::levelCompleteView,
@@ -115,6 +129,8 @@ void BuildMainScene()
     canvas->AddComponent<Canvas>();
     auto* views = canvas->AddComponent<ViewManager>();
     BuildScreens(&canvas->transform(), *views);
+    // Over every screen: it asks before anything that writes to shared storage.
+    PermissionCheck::Build(&canvas->transform());
 }
 
 } // namespace tw

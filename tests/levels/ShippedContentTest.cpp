@@ -1,5 +1,6 @@
 #include "tools/levelkit/LevelCheck.h"
 #include "tools/levelkit/LevelFile.h"
+#include "tools/levelkit/PlayerBot.h"
 #include "tools/levelkit/NormalGenerator.h"
 #include "tools/levelkit/PlayUnit.h"
 #include "tools/levelkit/PuzzleGenerator.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace tw::levels {
@@ -109,6 +111,78 @@ TEST(ShippedContent, NormalLevelsGrowHarder)
     EXPECT_GT(withAd * 4, layers * 3) << "most layers from level 2 on have an ad hole";
 }
 
+// The board is framed at 120 canvas units a hole between the top bar and the aids bar of the
+// 1080 x 1920 canvas: 7 columns and 8 rows fit, so no layer needs a drag.
+TEST(ShippedContent, EveryNormalLayerFitsThePlayArea)
+{
+    constexpr int kColumns = 7, kRows = 8;
+    for (int n = 1; n <= CountFiles("normal_"); ++n) {
+        const MapClass level = Load("normal_" + std::to_string(n));
+        for (std::size_t l = 0; l < level.layers.size(); ++l) {
+            const auto& cells = level.layers[l].mapItems;
+            const auto [left, right] = std::minmax_element(cells.begin(), cells.end(),
+                                                           [](const MapItem& a, const MapItem& b) { return a.x < b.x; });
+            const auto [bottom, top] = std::minmax_element(cells.begin(), cells.end(),
+                                                           [](const MapItem& a, const MapItem& b) { return a.y < b.y; });
+            EXPECT_LE(right->x - left->x + 1, kColumns) << n << " layer " << l;
+            EXPECT_LE(top->y - bottom->y + 1, kRows) << n << " layer " << l;
+        }
+    }
+}
+
+TEST(ShippedContent, NoTwoNormalLevelsShareACellLayout)
+{
+    std::map<std::vector<std::set<std::pair<int, int>>>, int> seen;
+    for (int n = 1; n <= CountFiles("normal_"); ++n) {
+        std::vector<std::set<std::pair<int, int>>> layout;
+        for (const MapLayer& layer : Load("normal_" + std::to_string(n)).layers) {
+            auto& cells = layout.emplace_back();
+            for (const MapItem& cell : layer.mapItems) {
+                cells.emplace(cell.x, cell.y);
+            }
+        }
+        const auto [at, fresh] = seen.emplace(layout, n);
+        EXPECT_TRUE(fresh) << "level " << n << " has the cells of level " << at->second;
+    }
+}
+
+// The player model's stuck rate (as levelbot measures it) draws the season: easy first ten,
+// then blocks of five that climb to a peak on every fifth level, a breather after each peak,
+// and a whole season that rises.
+TEST(ShippedContent, TheBotFeelsTheCurve)
+{
+    const int count = CountFiles("normal_");
+    ASSERT_GE(count, 40);
+    std::vector<double> stuck(count + 1, 0.0);
+    for (int n = 1; n <= count; ++n) {
+        const BotMeasure measure = MeasureLevel(Load("normal_" + std::to_string(n)), Config::GameModel::Normal, 400, 1);
+        stuck[n] = measure.stuckRate;
+        EXPECT_EQ(measure.lostRate, 0.0) << n << ": the ad hole must always get a stuck player out";
+    }
+    for (int n = 1; n <= 10; ++n) {
+        EXPECT_LE(stuck[n], 0.35) << n;
+    }
+    for (int peak = 15; peak <= count; peak += 5) {
+        for (int n = peak - 4; n < peak; ++n) {
+            EXPECT_LT(stuck[n], stuck[peak]) << n << " against the peak " << peak;
+        }
+        if (peak % 10 == 0) {
+            EXPECT_GT(stuck[peak], stuck[peak - 5]) << "every tenth level is the hardest of its ten";
+        }
+        if (peak + 1 <= count) {
+            EXPECT_LT(stuck[peak + 1], stuck[peak] - 0.15) << "a breather after the peak " << peak;
+        }
+    }
+    auto mean = [&](int from, int to) {
+        double sum = 0;
+        for (int n = from; n <= to; ++n) {
+            sum += stuck[n];
+        }
+        return sum / (to - from + 1);
+    };
+    EXPECT_GT(mean(count - 19, count), mean(11, 30) + 0.2);
+}
+
 TEST(ShippedContent, PuzzlesArePicturesInThreeToSixGroups)
 {
     const int count = CountFiles("puzzle_");
@@ -117,7 +191,7 @@ TEST(ShippedContent, PuzzlesArePicturesInThreeToSixGroups)
         const MapClass level = Load("puzzle_" + std::to_string(n));
         EXPECT_GE(std::min(level.xCount, level.yCount), 10) << n;
         EXPECT_LE(std::max(level.xCount, level.yCount), 16) << n;
-        const auto groups = PlayUnits(level, LevelKind::Puzzle);
+        const auto groups = PlayUnits(level, Config::GameModel::Puzzle);
         EXPECT_GE(groups.size(), 3u) << n;
         EXPECT_LE(groups.size(), 6u) << n;
     }
@@ -130,7 +204,8 @@ TEST(ShippedContent, FilesComeFromTheirRecipes)
         ReadTextFile(kRoot / "tools/levelgen/recipes/normal.json").value_or(""));
     ASSERT_TRUE(normal);
     for (const NormalRecipe& recipe : normal->levels) {
-        if (recipe.level <= 3) {
+        // The first levels by the random move orders, a few later ones by the player model.
+        if (recipe.level <= 3 || recipe.level % 50 == 0) {
             EXPECT_EQ(LevelText(GenerateNormal(recipe)),
                       ReadTextFile(kRoot / "assets/maps" / ("normal_" + std::to_string(recipe.level) + ".json")))
                 << recipe.level;
@@ -139,11 +214,15 @@ TEST(ShippedContent, FilesComeFromTheirRecipes)
     const auto puzzles = json::Read<PuzzleRecipeBook>(
         ReadTextFile(kRoot / "tools/levelgen/recipes/puzzles.json").value_or(""));
     ASSERT_TRUE(puzzles);
-    const PuzzleRecipe& recipe = puzzles->puzzles.at(0);
-    const auto picture = ParsePicture(
-        ReadTextFile(kRoot / "tools/levelgen/pictures" / recipe.picture).value_or(""));
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(LevelText(GeneratePuzzle(*picture, recipe)), ReadTextFile(kRoot / "assets/maps/puzzle_1.json"));
+    // The first picture is cut into bands, the last one marks its groups.
+    for (const PuzzleRecipe& recipe : {puzzles->puzzles.front(), puzzles->puzzles.back()}) {
+        const auto picture = ParsePicture(
+            ReadTextFile(kRoot / "tools/levelgen/pictures" / recipe.picture).value_or(""));
+        ASSERT_TRUE(picture) << recipe.picture;
+        EXPECT_EQ(LevelText(GeneratePuzzle(*picture, recipe)),
+                  ReadTextFile(kRoot / "assets/maps" / ("puzzle_" + std::to_string(recipe.puzzle) + ".json")))
+            << recipe.picture;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "tools/levelkit/LevelFile.h"
 #include "tools/levelkit/Palette.h"
+#include "tools/levelkit/PlayerBot.h"
 #include "tools/levelkit/Scramble.h"
 #include "tools/levelkit/Solver.h"
 
@@ -17,12 +18,18 @@ namespace {
 
 constexpr int kAttempts = 400;
 constexpr int kPlayouts = 800;
+constexpr int kBotAttempts = 200;
+constexpr int kBotPlays = 400;
 
 bool InShape(const std::string& shape, int x, int y, int width, int height)
 {
     // Distances from the centre, doubled so that even sizes stay symmetric.
     const int dx = std::abs(2 * x - (width - 1));
     const int dy = std::abs(2 * y - (height - 1));
+    // Letters draw their strokes this thick; ex and ey are the distances from the nearest edge.
+    const int stroke = std::max(1, std::min(width, height) / 3);
+    const int ex = std::min(x, width - 1 - x);
+    const int ey = std::min(y, height - 1 - y);
     if (shape == "diamond") {
         return dx * (height - 1) + dy * (width - 1) <= (width - 1) * (height - 1) + std::max(width, height) / 2 * 2;
     }
@@ -35,15 +42,102 @@ bool InShape(const std::string& shape, int x, int y, int width, int height)
     if (shape == "hourglass") {
         return dx * (height - 1) >= (dy - 2) * (width - 1) || dx <= 1;
     }
+    if (shape == "heart") {
+        // (a² + b² - 1)³ ≤ a² b³, the tip at the bottom; an even width makes the tip two wide.
+        const double a = (2 * x - (width - 1)) / (width - 1.0) * 1.05;
+        const double b = (2 * y - (height - 1)) / (height - 1.0) * 1.02 + 0.08 + (width % 2 == 0 ? 0.14 : 0.0);
+        const double r = a * a + b * b - 1.0;
+        return r * r * r <= a * a * b * b * b;
+    }
+    if (shape == "arrow") { // pointing up: a head over a shaft a third as wide
+        const int head = (height + 1) / 2;
+        if (y >= height - head) {
+            return dx * (head - 1) <= (width - 1) * (height - 1 - y) + (head - 1);
+        }
+        return dx <= std::max(1, width / 3);
+    }
+    if (shape == "stairs") { // rising to the right
+        return y * width < (x + 1) * height;
+    }
+    if (shape == "islands") { // two blocks with rounded corners and a gap between
+        const int gap = width % 2 == 1 ? 1 : 2;
+        const int half = (width - gap) / 2;
+        if (x >= half && x < half + gap) {
+            return false;
+        }
+        const int lx = x < half ? x : x - half - gap;
+        return half < 3 || std::min(lx, half - 1 - lx) + ey >= 1;
+    }
+    if (shape == "triangle") {
+        return dx * (height - 1) <= (width - 1) * (height - 1 - y) + (height - 1);
+    }
+    if (shape == "disc") {
+        return 100LL * (dx * dx * height * height + dy * dy * width * width) <= 105LL * width * width * height * height;
+    }
+    if (shape == "octagon") {
+        return ex + ey >= std::max(1, (std::min(width, height) + 1) / 3);
+    }
+    if (shape == "house") { // a roof over the walls
+        const int roof = (height + 1) / 2;
+        return y < height - roof || dx * roof <= width * (height - 1 - y) + 1;
+    }
+    if (shape == "tree") { // a crown over a short trunk
+        const int trunk = std::max(1, height / 4);
+        if (y < trunk) {
+            return dx <= 1;
+        }
+        return dx * (height - trunk) <= (width - 1) * (height - 1 - y) + (height - trunk) / 2;
+    }
+    if (shape == "bowtie") {
+        return dy * (width - 1) <= dx * (height - 1) || dy <= 1;
+    }
+    if (shape == "T") {
+        return y >= height - stroke || dx <= stroke - 1;
+    }
+    if (shape == "L") {
+        return x < stroke || y < stroke;
+    }
+    if (shape == "U") {
+        return x < stroke || x >= width - stroke || y < stroke;
+    }
+    if (shape == "H") {
+        return x < stroke || x >= width - stroke || dy <= stroke - 1;
+    }
+    if (shape == "C") {
+        return x < stroke || y < stroke || y >= height - stroke;
+    }
+    if (shape == "E") {
+        return x < stroke || y < stroke || y >= height - stroke || dy <= stroke - 1;
+    }
+    if (shape == "X") {
+        return std::abs(dx * (height - 1) - dy * (width - 1)) * std::min(width, height) <=
+               2 * (width - 1) * (height - 1);
+    }
     return true;
 }
 
-double Miss(double share, const LayerRecipe& recipe)
+double Miss(double value, double low, double high)
 {
-    if (share < recipe.minShare) {
-        return recipe.minShare - share;
+    if (value < low) {
+        return low - value;
     }
-    return share > recipe.maxShare ? share - recipe.maxShare : 0.0;
+    return value > high ? value - high : 0.0;
+}
+
+bool ByBot(const LayerRecipe& recipe)
+{
+    return recipe.maxStuck >= 0.0;
+}
+
+// The layer's measure and how far it lies outside the wanted range.
+std::pair<double, double> Measure(const MapLayer& layer, const LayerRecipe& recipe, Dice& dice)
+{
+    if (ByBot(recipe)) {
+        const double stuck = PlayerBot(layer.mapItems).Measure(kBotPlays, dice.Next()).stuckRate;
+        return {stuck, Miss(stuck, recipe.minStuck, recipe.maxStuck)};
+    }
+    const double share = Solver(layer.mapItems).Measure({kPlayouts, dice.Next(), 0}).outOfMovesShare;
+    return {share, Miss(share, recipe.minShare, recipe.maxShare)};
 }
 
 std::vector<std::string> PickColours(int count, int pool, Dice& dice)
@@ -137,8 +231,9 @@ MapClass GenerateNormal(const NormalRecipe& recipe)
         }
         MapLayer best;
         double bestMiss = std::numeric_limits<double>::max();
-        double bestShare = 0.0;
-        for (int attempt = 0; attempt < kAttempts && bestMiss > 0.0; ++attempt) {
+        double bestMeasure = 0.0;
+        const int attempts = ByBot(layerRecipe) ? kBotAttempts : kAttempts;
+        for (int attempt = 0; attempt < attempts && bestMiss > 0.0; ++attempt) {
             Dice dice(Dice::Mix(Dice::Mix(static_cast<std::uint64_t>(recipe.seed), li), attempt));
             const auto colours = PickColours(layerRecipe.colours, recipe.pool, dice);
             MapLayer layer = MakeLayer(layerRecipe, places, colours, dice);
@@ -146,18 +241,21 @@ MapClass GenerateNormal(const NormalRecipe& recipe)
             if (!solver.Clearable() || solver.MisplacedCount() == 0) {
                 continue;
             }
-            const double share = solver.Measure({kPlayouts, dice.Next(), 0}).outOfMovesShare;
-            if (Miss(share, layerRecipe) < bestMiss) {
-                bestMiss = Miss(share, layerRecipe);
-                bestShare = share;
+            const auto [measure, miss] = Measure(layer, layerRecipe, dice);
+            if (miss < bestMiss) {
+                bestMiss = miss;
+                bestMeasure = measure;
                 best = std::move(layer);
             }
         }
         if (best.mapItems.empty()) {
             Log::Error(Format("levelgen: level {0} layer {1}: no clearable layer found", recipe.level, li));
+        } else if (bestMiss > 0.0 && ByBot(layerRecipe)) {
+            Log::Warning(Format("levelgen: level {0} layer {1}: bot stuck rate {2:0.00} is outside {3:0.00}..{4:0.00}",
+                                recipe.level, li, bestMeasure, layerRecipe.minStuck, layerRecipe.maxStuck));
         } else if (bestMiss > 0.0) {
             Log::Warning(Format("levelgen: level {0} layer {1}: out-of-moves share {2:0.00} is outside {3:0.00}..{4:0.00}",
-                                recipe.level, li, bestShare, layerRecipe.minShare, layerRecipe.maxShare));
+                                recipe.level, li, bestMeasure, layerRecipe.minShare, layerRecipe.maxShare));
         }
         level.layers.push_back(std::move(best));
     }

@@ -10,7 +10,9 @@ namespace tw::levels {
 
 // How one layer of a normal level is made.
 struct LayerRecipe {
-    std::string shape = "rect"; // rect, diamond, ring, cross, hourglass
+    // rect, diamond, ring, cross, hourglass, heart, arrow, stairs, islands, triangle, disc,
+    // octagon, house, tree, bowtie, and the letters T, L, U, H, C, E, X
+    std::string shape = "rect";
     int width = 3;
     int height = 3;
     int colours = 2;
@@ -20,6 +22,10 @@ struct LayerRecipe {
     // Wanted share of random move orders that run out of moves.
     double minShare = 0.0;
     double maxShare = 1.0;
+    // Wanted share of the player model's plays that run out of moves; when given (maxStuck at
+    // 0 or more) it is the measure the layer is chosen by, instead of the random move orders.
+    double minStuck = 0.0;
+    double maxStuck = -1.0;
 
     static constexpr auto JsonFields()
     {
@@ -27,7 +33,8 @@ struct LayerRecipe {
                           TW_JSON_FIELD(LayerRecipe, height),   TW_JSON_FIELD(LayerRecipe, colours),
                           TW_JSON_FIELD(LayerRecipe, free),     TW_JSON_FIELD(LayerRecipe, solved),
                           TW_JSON_FIELD(LayerRecipe, adHole),   TW_JSON_FIELD(LayerRecipe, minShare),
-                          TW_JSON_FIELD(LayerRecipe, maxShare)};
+                          TW_JSON_FIELD(LayerRecipe, maxShare), TW_JSON_FIELD(LayerRecipe, minStuck),
+                          TW_JSON_FIELD(LayerRecipe, maxStuck)};
     }
 };
 
@@ -54,8 +61,8 @@ struct NormalRecipeBook {
 std::vector<std::pair<int, int>> ShapeCells(const std::string& shape, int width, int height);
 
 // Same recipe, same level. Every layer can be cleared without its ad hole; of the candidates
-// tried, the first whose share of failing random move orders lies in the wanted range is kept,
-// else the nearest one.
+// tried, the first whose measure (the player model's stuck rate, or else the share of failing
+// random move orders) lies in the wanted range is kept, else the nearest one.
 MapClass GenerateNormal(const NormalRecipe& recipe);
 
 } // namespace tw::levels

@@ -20,6 +20,8 @@ int PlayerBot::Colour(const std::string& text)
     }
     colours_.push_back(text);
     start_.free.push_back(0);
+    start_.want.push_back(0);
+    kindsByKey_.emplace_back();
     return static_cast<int>(colours_.size()) - 1;
 }
 
@@ -45,17 +47,19 @@ PlayerBot::PlayerBot(const std::vector<MapItem>& cells, BotStyle style) : style_
         }
         if (kind == kinds_.size()) {
             kinds_.push_back({key, hole});
+            kindsByKey_[key].push_back(static_cast<int>(kind));
             start_.left.push_back(0);
         }
         ++start_.left[kind];
+        ++start_.want[key];
     }
 }
 
 int PlayerBot::MovableScrews(const State& state) const
 {
     int n = 0;
-    for (std::size_t k = 0; k < kinds_.size(); ++k) {
-        n += state.free[kinds_[k].key] > 0 ? state.left[k] : 0;
+    for (std::size_t c = 0; c < colours_.size(); ++c) {
+        n += state.free[c] > 0 ? state.want[c] : 0;
     }
     for (int colour : state.parked) {
         n += state.free[colour] > 0 ? 1 : 0;
@@ -65,17 +69,26 @@ int PlayerBot::MovableScrews(const State& state) const
 
 bool PlayerBot::Done(const State& state) const
 {
-    return state.parked.empty() && std::accumulate(state.left.begin(), state.left.end(), 0) == 0;
+    return state.parked.empty() && std::accumulate(state.want.begin(), state.want.end(), 0) == 0;
 }
 
 void PlayerBot::Place(State& state, int kind) const
 {
     --state.left[kind];
+    --state.want[kinds_[kind].key];
     --state.free[kinds_[kind].key];
     ++state.free[kinds_[kind].hole];
 }
 
-int PlayerBot::Score(const State& after, int depth) const
+void PlayerBot::Unplace(State& state, int kind) const
+{
+    ++state.left[kind];
+    ++state.want[kinds_[kind].key];
+    ++state.free[kinds_[kind].key];
+    --state.free[kinds_[kind].hole];
+}
+
+int PlayerBot::Score(State& after, int depth) const
 {
     if (Done(after)) {
         return kCleared;
@@ -91,13 +104,18 @@ int PlayerBot::Score(const State& after, int depth) const
         return movable; // a parked screw can go home: that is a way on
     }
     int best = kDeadEnd;
-    for (std::size_t k = 0; k < kinds_.size() && best < kCleared; ++k) {
-        if (after.left[k] == 0 || after.free[kinds_[k].key] == 0) {
+    for (std::size_t c = 0; c < colours_.size() && best < kCleared; ++c) {
+        if (after.free[c] == 0) {
             continue;
         }
-        State next = after;
-        Place(next, static_cast<int>(k));
-        best = std::max(best, Score(next, depth - 1));
+        for (int k : kindsByKey_[c]) {
+            if (after.left[k] == 0) {
+                continue;
+            }
+            Place(after, k);
+            best = std::max(best, Score(after, depth - 1));
+            Unplace(after, k);
+        }
     }
     // Every way on runs dry one move later: not as bad as a dead end now, worse than anything else.
     return best == kDeadEnd ? kDeadEnd / 2 : best;
@@ -144,6 +162,7 @@ BotRun PlayerBot::Play(std::uint64_t seed) const
                 }
                 State next = state;
                 --next.left[k];
+                --next.want[kinds_[k].key];
                 ++next.free[kinds_[k].hole];
                 next.parked.push_back(kinds_[k].key);
                 const int score = Score(next, 1) * 1024 + static_cast<int>(random() % 1024);
@@ -153,6 +172,7 @@ BotRun PlayerBot::Play(std::uint64_t seed) const
                 }
             }
             --state.left[parkKind];
+            --state.want[kinds_[parkKind].key];
             ++state.free[kinds_[parkKind].hole];
             state.parked.push_back(kinds_[parkKind].key);
             --state.adOpenEmpty;
@@ -178,9 +198,9 @@ BotRun PlayerBot::Play(std::uint64_t seed) const
             const int depth = chance(style_.lookTwoAhead) ? 2 : 1;
             int best = kDeadEnd - 1, ties = 0;
             for (int k : candidates) {
-                State next = state;
-                Place(next, k);
-                const int score = Score(next, depth);
+                Place(state, k);
+                const int score = Score(state, depth);
+                Unplace(state, k);
                 if (score > best) {
                     best = score;
                     chosen = k;
@@ -217,7 +237,7 @@ BotMeasure PlayerBot::Measure(int plays, std::uint64_t seed) const
     return measure;
 }
 
-BotMeasure MeasureLevel(const MapClass& level, LevelKind kind, int plays, std::uint64_t seed, BotStyle style)
+BotMeasure MeasureLevel(const MapClass& level, Config::GameModel kind, int plays, std::uint64_t seed, BotStyle style)
 {
     std::vector<PlayerBot> bots;
     for (const PlayUnit& unit : PlayUnits(level, kind)) {

@@ -49,6 +49,7 @@ private:
     struct State {
         std::vector<int> left;   // misplaced screws per kind
         std::vector<int> free;   // free ordinary holes per colour
+        std::vector<int> want;   // misplaced screws per screw colour
         std::vector<int> parked; // colours of the screws in opened ad holes
         int adClosed = 0;        // ad holes not opened yet
         int adOpenEmpty = 0;     // opened ad holes with nothing in them
@@ -59,17 +60,20 @@ private:
     bool Done(const State& state) const;
     // How good a move looks to someone who sees `depth` moves ahead: dead ends score lowest,
     // then the more screws it leaves movable, the better.
-    int Score(const State& after, int depth) const;
+    int Score(State& after, int depth) const;
+    // A screw of `kind` goes home; Unplace takes it back, so lookahead needs no copies.
     void Place(State& state, int kind) const;
+    void Unplace(State& state, int kind) const;
 
     BotStyle style_;
     std::vector<std::string> colours_;
     std::vector<Kind> kinds_;
+    std::vector<std::vector<int>> kindsByKey_; // per screw colour, the kinds of that colour
     State start_;
 };
 
 // Plays a whole level (its layers or groups in order) `plays` times: a play is stuck when it ran
 // out of moves anywhere, and its moves are those of all layers or groups.
-BotMeasure MeasureLevel(const MapClass& level, LevelKind kind, int plays, std::uint64_t seed, BotStyle style = {});
+BotMeasure MeasureLevel(const MapClass& level, Config::GameModel kind, int plays, std::uint64_t seed, BotStyle style = {});
 
 } // namespace tw::levels

@@ -1,8 +1,13 @@
 #include "src/screens/level/GamePuzzleView.h"
 
+#include "engine/core/SingleInstance.h"
+#include "engine/ui/Image.h"
 #include "src/board/MapManager.h"
-#include "src/shell/SingleInstance.h"
+#include "src/screens/level/PuzzlePicture.h"
+#include "src/shell/LocalInit.h"
 #include "src/shell/SoundManager.h"
+#include "src/shell/Tips.h"
+#include "src/shell/ViewManager.h"
 
 namespace tw {
 
@@ -12,13 +17,59 @@ void GamePuzzleView::OnDestroy() { ReleaseInstance(instance, *this); }
 
 void GamePuzzleView::Show(int index)
 {
+    // A countdown of the previous puzzle ends here.
     StopAllRoutines();
-    isMoveOutShow = false;
-    if (MapManager* board = MapManager::instance; board && board->InitMap(Config::GameModel::Puzzle, index)) {
-        board->CreatePuzzle();
+    if (!InitMap(index)) {
+        return;
     }
     RefreshUI();
     SoundManager::PlayMusic("bg_puzzle");
+}
+
+bool GamePuzzleView::InitMap(int index)
+{
+    ResetScreen("CHALLENGE", index);
+    // The last puzzle's picture may still be set: nothing shows until this one is drawn.
+    if (miniImage) {
+        miniImage->SetColor(Color::Clear());
+    }
+    MapManager* board = MapManager::instance;
+    if (!board) {
+        return false;
+    }
+    if (!board->InitMap(Config::GameModel::Puzzle, index)) {
+        if (Tips::single) {
+            Tips::single->ShowTip(LocalInit::Get("LevelUnavailable"));
+        }
+        ViewBase::Open(ViewManager::instance ? ViewManager::instance->homeView : nullptr);
+        Hide();
+        return false;
+    }
+    board->CreatePuzzle();
+    return true;
+}
+
+// Runs for every group built: each adds one more reminder until the next Show.
+void GamePuzzleView::OnMapInited() { StartRoutine("CheckIdleTime", CheckIdleTime()); }
+
+void GamePuzzleView::DrawMini() { DrawImage(miniImage); }
+
+void GamePuzzleView::DrawImage(Image* image)
+{
+    const MapManager* board = MapManager::instance;
+    const MapLayer* layer = board ? board->GetLayerData() : nullptr;
+    if (!image || !layer) {
+        return;
+    }
+    const int width = PixelsPerCell * board->xCount;
+    const int height = PixelsPerCell * board->yCount;
+    auto sprite = DrawPuzzlePicture(*layer, board->xCount, board->yCount, PixelsPerCell, board->GetNowGroup(),
+                                    "map_" + std::to_string(width) + "x" + std::to_string(height));
+    if (!sprite) {
+        return;
+    }
+    image->SetSprite(std::move(sprite));
+    image->SetColor(Color::White());
 }
 
 } // namespace tw

@@ -16,9 +16,6 @@ namespace tw {
 
 namespace {
 
-// The advert pays five times the plain reward, although its button speaks of doubling.
-constexpr int AdvertTimes = 5;
-
 bool PuzzleMode() { return MapManager::instance && MapManager::instance->gameModel == Config::GameModel::Puzzle; }
 
 void SetShown(GameObject* object, bool shown)
@@ -38,9 +35,7 @@ void LevelCompleteView::OnShow()
     const bool puzzle = PuzzleMode();
     coinAdd = puzzle ? LogicManager::Tunable().CoinPuzzleAdd : LogicManager::Tunable().CoinNormalAdd;
     SetShown(props, puzzle);
-    if (labelGet) {
-        labelGet->SetText(Format("+{0}", coinAdd));
-    }
+    ShowAmounts(1);
     if (labelGetDouble) {
         labelGetDouble->SetText(Format("+{0}", AdvertTimes * coinAdd));
     }
@@ -70,16 +65,29 @@ void LevelCompleteView::Pay(int times)
     if (DataCenter* data = DataCenter::instance) {
         data->AddCoin(times * coinAdd);
         if (PuzzleMode()) {
-            data->AddSwap(2 * times);
-            data->AddAutoStep(2 * times);
+            data->AddSwap(PropsAdd * times);
+            data->AddAutoStep(PropsAdd * times);
         }
     }
+    ShowAmounts(times);
     if (coinParticle) {
         coinParticle->Play();
     }
     SetShown(btnGet, false);
     SetShown(btnGetDouble, false);
     StartRoutine("Close", CloseLater());
+}
+
+void LevelCompleteView::ShowAmounts(int times)
+{
+    for (Text* label : {labelSwap, labelAutoStep}) {
+        if (label) {
+            label->SetText(Format("+{0}", PropsAdd * times));
+        }
+    }
+    if (labelGet) {
+        labelGet->SetText(Format("+{0}", coinAdd * times));
+    }
 }
 
 Routine LevelCompleteView::CloseLater()

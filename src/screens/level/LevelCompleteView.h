@@ -19,7 +19,15 @@ public:
     Text* labelGet = nullptr;
     Text* labelGetDouble = nullptr;
     GameObject* props = nullptr;
+    // The amounts on the props row.
+    Text* labelSwap = nullptr;
+    Text* labelAutoStep = nullptr;
     int coinAdd = 0;
+
+    // Swaps and auto-steps a won puzzle pays, before the advert's multiple.
+    static constexpr int PropsAdd = 2;
+    // The advert pays five times the plain reward, although its button speaks of doubling.
+    static constexpr int AdvertTimes = 5;
 
     // Lays the dialog out under the UI canvas; the main scene hides it until it is opened.
     static LevelCompleteView* Build(Transform* canvas);
@@ -30,8 +38,10 @@ public:
     void Close();
 
 private:
-    // Pays `times` the level's reward, once: both buttons go and the dialog closes 2 s later.
+    // Pays `times` the level's reward, once: both buttons go, the rows show what was paid, and
+    // the dialog closes 2 s later.
     void Pay(int times);
+    void ShowAmounts(int times);
     Routine CloseLater();
     // A reward arriving after the other one was taken is not paid again.
     bool paid_ = false;

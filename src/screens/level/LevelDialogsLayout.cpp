@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/gfx/ShapeSprites.h"
 #include "engine/ui/Image.h"
@@ -9,6 +10,9 @@
 #include "src/screens/level/LevelFailView.h"
 #include "src/screens/level/LevelReviveView.h"
 #include "src/screens/level/LevelScreenLayout.h"
+#include "src/shell/AdsIcon.h"
+#include "src/shell/AnimRotate.h"
+#include "src/shell/LocalInit.h"
 #include "src/shell/ui/UiKit.h"
 
 namespace tw {
@@ -18,13 +22,14 @@ namespace {
 constexpr Vec2 CardSize{900, 1040};
 
 // An icon at the left of a button's face, the label moved over to make room.
-void LeadWithIcon(const kit::ButtonParts& button, Icon icon, float size)
+Image* LeadWithIcon(const kit::ButtonParts& button, Icon icon, float size)
 {
     Image* image = kit::IconImage("Icon", &button.face->transform(), icon, size);
     kit::Place(&image->gameObject(), {0, 0.5f}, {44, 0}, {size, size});
     auto* label = kit::Rect(&button.label->gameObject());
     label->SetSizeDelta({-size - 90, -32});
     label->SetAnchoredPosition({(size + 58) * 0.5f, 0});
+    return image;
 }
 
 // "+{n}" beside a small picture: the rows of a reward.
@@ -49,6 +54,14 @@ LevelCompleteView* LevelCompleteView::Build(Transform* canvas)
     auto* view = dialog.root->AddComponent<LevelCompleteView>();
     Transform* content = dialog.content;
 
+    // A slow turning light behind the stars and the reward, turning about its own centre.
+    constexpr float RaysSide = 420;
+    GameObject* light = CreateUIObject("Light", content);
+    kit::Place(light, {0.5f, 1}, {0, -5}, {RaysSide, RaysSide});
+    Image* rays = kit::IconImage("Rays", &light->transform(), Icon::Rays, RaysSide, kit::palette::Gold.WithAlpha(0.5f));
+    kit::Place(&rays->gameObject(), {0.5f, 0.5f}, {0, 0}, {RaysSide, RaysSide});
+    rays->gameObject().AddComponent<AnimRotate>()->speedVec = {0, 0, -30};
+
     // Three stars: the middle one large and raised.
     const float sizes[] = {150, 210, 150};
     const float xs[] = {-210, 0, 210};
@@ -67,13 +80,13 @@ LevelCompleteView* LevelCompleteView::Build(Transform* canvas)
     kit::Place(props, {0.5f, 1}, {0, -400}, {700, 100});
     Text* swaps = RewardRow("Swaps", &props->transform(), Icon::Swap, kit::palette::Purple, {-180, 0}, 90);
     Text* autos = RewardRow("AutoSteps", &props->transform(), Icon::Magnet, kit::palette::Green, {180, 0}, 90);
-    swaps->SetText("+2");
-    autos->SetText("+2");
     props->SetActive(false);
+    view->labelSwap = swaps;
+    view->labelAutoStep = autos;
     view->props = props;
 
     kit::ButtonParts twice = kit::DialogPrimary(dialog, "ClickGetDouble", "");
-    LeadWithIcon(twice, Icon::Advert, 84);
+    AdsIcon::Mark(*LeadWithIcon(twice, Icon::Advert, 84));
     // The coins the advert pays, beside their amount.
     Image* coin = kit::IconImage("Coin", &twice.face->transform(), Icon::Coin, 76);
     kit::Place(&coin->gameObject(), {0, 0.5f}, {170, 0}, {76, 76});
@@ -82,6 +95,11 @@ LevelCompleteView* LevelCompleteView::Build(Transform* canvas)
     amount->SetSizeDelta({-270, -32});
     amount->SetAnchoredPosition({125, 0});
     twice.label->alignment = HorizontalAlign::Left;
+    // The advert multiplies every part of the reward, the props of a puzzle too.
+    Text* times = nullptr;
+    GameObject* badge = kit::Badge(&twice.face->transform(), "", &times);
+    times->SetText(Format(LocalInit::Get("AdvertTimes"), LevelCompleteView::AdvertTimes));
+    kit::Place(badge, {1, 1}, {16, 20}, {84, 84});
     view->btnGetDouble = twice.object;
     view->labelGetDouble = twice.label;
     kit::OnClick(twice.button, [view] { view->ClickGetDouble(); });
@@ -172,7 +190,7 @@ LevelReviveView* LevelReviveView::Build(Transform* canvas)
 
     kit::ButtonParts revive = kit::DialogPrimary(dialog, "ClickRevivew", "");
     Localise(revive.label, "ReviveButton");
-    LeadWithIcon(revive, Icon::Advert, 84);
+    AdsIcon::Mark(*LeadWithIcon(revive, Icon::Advert, 84));
     kit::OnClick(revive.button, [view] { view->ClickRevivew(); });
 
     kit::ButtonParts giveUp = kit::DialogSecondary(dialog, "ClickGiveUp", "");

@@ -1,16 +1,13 @@
 #include "src/screens/meta/HomeView.h"
 
 #include "engine/core/Format.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/Culture.h"
-#include "engine/platform/Prefs.h"
-#include "engine/platform/SystemInfo.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/ui/Text.h"
 #include "src/profile/DataCenter.h"
 #include "src/screens/level/GameNormalView.h"
+#include "src/screens/meta/DailyView.h"
 #include "src/screens/meta/TaskManager.h"
 #include "src/shell/LogicManager.h"
-#include "src/shell/SingleInstance.h"
 #include "src/shell/SoundManager.h"
 #include "src/shell/ViewManager.h"
 
@@ -49,8 +46,7 @@ void HomeView::ShowSign()
         return;
     }
     signshowed = true;
-    std::string today = FormatShortDate(Clock::Now(), CultureFor(SystemInfo::Language()));
-    if (Prefs::Instance().GetString("daySign") != today) {
+    if (!DailyView::SignedToday()) {
         StartRoutine("ShowSign", OpenDailyLater());
     }
 }
