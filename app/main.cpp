@@ -28,20 +28,25 @@ namespace {
 
 using namespace tw;
 
-// The data folder, or empty when it cannot be used.
-std::filesystem::path OpenDataFolder(const Options& options)
+// False when another running game has the data folder: two games saving into one folder
+// overwrite each other's progress.
+bool OpenDataFolder(const Options& options)
 {
     std::filesystem::path dir = ResolveDataDir(options.dataDir);
     // Without a data folder the game still runs; it just forgets everything on exit.
     if (!EnsureDirectory(dir)) {
         Log::Error("Data folder unusable, nothing will be saved: " + dir.string());
-        return {};
+        return true;
+    }
+    if (!HoldLockFile(dir / "twistwork.lock")) {
+        std::fprintf(stderr, "twistwork: the data folder %s is in use by another running game\n", dir.c_str());
+        return false;
     }
     Log::SetFile(dir / "twistwork.log");
     Prefs::Open(dir);
     AnalyticsSink::Install(std::make_unique<LocalAnalytics>(dir));
     Log::Info("Data folder: " + dir.string());
-    return dir;
+    return true;
 }
 
 // The authoring tool's Check runs the project's level checker where the build has one.
@@ -62,7 +67,11 @@ TTT::Checker LevelChecker()
 
 int Run(const Options& options)
 {
-    const std::filesystem::path dataFolder = OpenDataFolder(options);
+    if (!OpenDataFolder(options)) {
+        return 1;
+    }
+    // The data folder was opened just above; the authoring tool saves below it.
+    const std::filesystem::path dataFolder = ResolveDataDir(options.dataDir);
     SystemInfo::SetAppVersion(TW_VERSION);
     SystemInfo::SetLanguageOverride(options.game.language);
     if (options.seed) {

@@ -39,6 +39,9 @@ json::Value CellJson(int layer, int g, const MapBlocks& block)
     cell["ishide"] = piece && piece->ishide;
     cell["active"] = alive && block.obj->activeInHierarchy();
     cell["alpha"] = piece && piece->holeSR ? piece->holeSR->color().a : 0.0f;
+    // The turning part the screw wears: the selected skin's picture.
+    const Sprite* turning = piece && piece->keyAnimSR ? piece->keyAnimSR->sprite().get() : nullptr;
+    cell["skin"] = turning ? turning->name : "";
     return cell;
 }
 

@@ -21,6 +21,7 @@
 #include "src/screens/meta/DailyView.h"
 #include "src/screens/meta/HomeView.h"
 #include "src/screens/meta/SkinManager.h"
+#include "src/screens/meta/SkinsView.h"
 #include "src/screens/meta/SpinWheelView.h"
 #include "src/screens/meta/TaskManager.h"
 #include "src/screens/meta/TaskView.h"
@@ -82,6 +83,7 @@ void BuildScreens(Transform* canvas, ViewManager& views)
     views.levelCompleteView = LevelCompleteView::Build(canvas);
     views.buyItemView = BuyItemView::Build(canvas);
     views.taskView = TaskView::Build(canvas);
+    views.skinsView = SkinsView::Build(canvas);
     views.settingView = SettingView::Build(canvas);
     // Opened over the home screen.
     views.dailyView = DailyView::Build(canvas);

@@ -24,7 +24,7 @@ protected:
         Clock::Set({2026, 12, 30, 9, 0, 0});
         assets.Write("lang/Language_En.txt",
                      "hour==h\r\nminute==min\r\ntaskTimeRemaining==New tasks in\r\nTaskDescNormal==Win {0} levels\r\n"
-                     "NotEnoughCoins==Not enough coins\r\nWatchAd==Watch a video\r\n"
+                     "NotEnoughCoins==Not enough coins\r\nWatchAd==Watch a video\r\nSkinUse==Use\r\nSkinInUse==In Use\r\n"
                      "Completenormallevels==Win {0} levels\r\nCompletepuzzlelevels==Finish {0} challenges\r\n");
         LocalInit::Init(SystemLanguage::English, true);
         std::filesystem::create_directories(assets.Path() / "sounds");

@@ -89,6 +89,25 @@ TEST_F(SpinWheelViewTest, TheFreeSpinComesBackAfterTwentyFourHoursNotTwentyThree
     EXPECT_FALSE(AdvertShown());
 }
 
+TEST_F(SpinWheelViewTest, AnOpenWheelCountsDownToTheFreeSpinAndOffersItWhenDue)
+{
+    Show();
+    Click(view->gameObject(), "ClickSpinWithCoins");
+    ASSERT_GT(FramesToWin(), 0);
+    Click(view->gameObject(), "OnTapToClaimButton");
+    Clock::Set(Start.AddSeconds(24 * 3600 - 2));
+    Engine::Get().Step();
+    EXPECT_FALSE(FreeShown());
+    ASSERT_TRUE(view->nextFreeText->gameObject().activeSelf());
+    EXPECT_NE(view->nextFreeText->text().find("00:00:02"), std::string::npos) << view->nextFreeText->text();
+
+    Clock::Set(Start.AddSeconds(24 * 3600));
+    Engine::Get().Step();
+    EXPECT_TRUE(FreeShown());
+    EXPECT_FALSE(AdvertShown());
+    EXPECT_FALSE(view->nextFreeText->gameObject().activeSelf());
+}
+
 TEST_F(SpinWheelViewTest, TheSpinTimeIsWrittenAndReadInTheDevicesCulture)
 {
     SystemInfo::SetLanguageOverride(SystemLanguage::Chinese);

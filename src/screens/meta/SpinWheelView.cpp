@@ -10,12 +10,14 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/profile/DataCenter.h"
 #include "src/screens/meta/TaskManager.h"
 #include "src/shell/AdManager.h"
+#include "src/shell/LocalInit.h"
 #include "src/shell/SingleInstance.h"
 #include "src/shell/SoundManager.h"
 
@@ -104,8 +106,34 @@ void SpinWheelView::OnDisable()
     spinning = false;
 }
 
+void SpinWheelView::Update()
+{
+    // The free spin comes back while the screen is open; until then the wait is counted down.
+    const bool idle = !spinning && !(winObj && winObj->activeSelf());
+    std::int64_t remaining = lastSpinTime.AddSeconds(SpinCooldownSeconds) - Clock::Now();
+    if (idle && !Shown(freeSpinButton) && remaining <= 0) {
+        CheckSpinAvailability();
+    }
+    if (!nextFreeText) {
+        return;
+    }
+    const bool counting = !Shown(freeSpinButton) && remaining > 0;
+    nextFreeText->gameObject().SetActive(counting);
+    if (counting) {
+        std::string text = Format("{0} {1:00}:{2:00}:{3:00}", LocalInit::Get("SpinNext"), remaining / 3600,
+                                  remaining / 60 % 60, remaining % 60);
+        if (text != nextFreeText->text()) {
+            nextFreeText->SetText(std::move(text));
+        }
+    }
+}
+
 void SpinWheelView::OnShow()
 {
+    // A prize left on the panel is still there, whole, should the screen have closed mid-pop.
+    if (Transform* card = winObj ? winObj->transform().Find("Card") : nullptr) {
+        card->SetLocalScale({1, 1, 1});
+    }
     SetShown(freeSpinButton, false);
     UpdateButtons();
     CheckSpinAvailability();
@@ -234,7 +262,14 @@ void SpinWheelView::GetReward(int sector)
 {
     index = sector;
     spinning = false;
-    if (winObj) winObj->SetActive(true);
+    if (winObj) {
+        winObj->SetActive(true);
+        // The card pops in.
+        if (Transform* card = winObj->transform().Find("Card")) {
+            card->SetLocalScale({0.6f, 0.6f, 1});
+            Tweens::Scale(*card, 1, 0.25f).SetEase(Ease::OutBack).SetUnscaled();
+        }
+    }
     const Prize& prize = Prizes[static_cast<std::size_t>(sector) % Prizes.size()];
     if (prize.isSwap) {
         GiveSwapReward(prize.count);

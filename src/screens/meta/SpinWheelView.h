@@ -82,6 +82,8 @@ public:
     bool spinning = false;
     // The sector the last spin stopped at; -1 before the first.
     int index = -1;
+    // "Next free spin in 05:12:40" while the free spin is away.
+    Text* nextFreeText = nullptr;
 
     static SpinWheelView* Build(Transform* canvas);
 
@@ -109,6 +111,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 

@@ -137,6 +137,12 @@ void Buttons(SpinWheelView* view, Transform* root)
     OnClick(advert.button, [view] { view->ClickSpinWithAD(); });
     view->spinADButton = advert.button;
 
+    view->nextFreeText = Label("nextFreeText", root, "", size::Body, true);
+    Place(&view->nextFreeText->gameObject(), {0.5f, 0}, {0, 420}, {900, 70});
+    view->nextFreeText->shadow = true;
+    view->nextFreeText->shadowOffset = {0, -3};
+    view->nextFreeText->gameObject().SetActive(false);
+
     RoundButtonParts back = RoundButton("ClickClose", root, Icon::Close, "", palette::Badge,
                                         Color::FromBytes(0xA3, 0x2C, 0x35), 130);
     Place(back.object, {1, 1}, {-70, -90}, {130, 130});
