@@ -4,6 +4,7 @@
 #include "app/HarnessExpect.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Clock.h"
@@ -58,6 +59,17 @@ Harness::Outcome Harness::PlayFrames(int count)
     return {};
 }
 
+Harness::Outcome Harness::PlayFor(double seconds)
+{
+    const double until = Time::unscaledTimeExact + seconds - 1e-9;
+    while (Time::unscaledTimeExact < until) {
+        if (Outcome played = PlayFrames(1); !played.ok) {
+            return played;
+        }
+    }
+    return {};
+}
+
 Harness::Outcome Harness::Tap(float screenX, float screenY)
 {
     FeedPointer(PointerEvent::Type::Down, {screenX, screenY});
@@ -70,8 +82,10 @@ Harness::Outcome Harness::Perform(const ScriptCommand& c)
     const std::string& v = c.verb;
     auto word = [&](std::size_t i) -> const std::string& { return c.args[i].text; };
     if (v == "wait") {
-        // Whole fixed frames, as the engine counts waits.
-        return PlayFrames(static_cast<int>(*ScriptNumber(word(0)) / Engine::FixedStep + 0.5));
+        // Whole fixed frames of time, as the engine counts waits. A window that has nothing to
+        // draw plays longer frames, so frames are played until that much time has passed.
+        int frames = static_cast<int>(*ScriptNumber(word(0)) / Engine::FixedStep + 0.5);
+        return PlayFor(frames * Engine::FixedStep);
     }
     if (v == "frames") {
         return PlayFrames(*ScriptInteger(word(0)));

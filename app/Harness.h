@@ -52,6 +52,8 @@ private:
 
     Outcome Perform(const ScriptCommand& command);
     Outcome PlayFrames(int count);
+    // Frames until `seconds` of unscaled time have passed.
+    Outcome PlayFor(double seconds);
     Outcome Tap(float screenX, float screenY);
 
     HarnessHost host_;
