@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "src/board/PieceArt.h"
 #include "src/screens/meta/SkinsView.h"
+#include "src/shell/AdsIcon.h"
 #include "src/shell/LocalTxt.h"
 #include "src/shell/ui/UiKit.h"
 
@@ -65,6 +66,7 @@ GameObject* SkinTile(Transform* parent)
 
     Image* ads = IconImage("ADS", t, Icon::Advert, 56, palette::Orange);
     Place(&ads->gameObject(), {0, 0}, {32, 26}, {56, 56});
+    AdsIcon::Mark(*ads);
 
     Image* lockBack = Disc("LockIcon", t, 76, palette::Ink);
     Place(&lockBack->gameObject(), {1, 1}, {-14, -14}, {76, 76});
