@@ -1,9 +1,8 @@
 #include "app/Options.h"
 
 #include "engine/platform/SystemInfo.h"
+#include "engine/services/LocalAdsSettings.h"
 
-#include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -94,7 +93,7 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions()
          }},
         {"--ads",
          [](Options& o, const std::string& v) -> std::string {
-             if (!IsAdsMode(v)) {
+             if (!ParseLocalAdsMode(v)) {
                  return "expected fill, nofill, loadfail, showfail or noreward";
              }
              o.game.adsMode = v;
@@ -141,12 +140,6 @@ CommandLine Fail(std::string message)
 }
 
 } // namespace
-
-bool IsAdsMode(const std::string& mode)
-{
-    static const std::array<std::string_view, 5> modes = {"fill", "nofill", "loadfail", "showfail", "noreward"};
-    return std::find(modes.begin(), modes.end(), mode) != modes.end();
-}
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/platform/DateTime.h"
-#include "src/shell/GameEntry.h"
+#include "src/shell/GameOptions.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -42,8 +42,5 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The text of --help.
 const char* UsageText();
-
-// The ads provider behaviours the command line and scripts may choose.
-bool IsAdsMode(const std::string& mode);
 
 } // namespace tw
