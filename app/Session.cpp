@@ -18,11 +18,15 @@
 namespace tw {
 namespace {
 
+// The game's name on its window, and its folder under the user's data folder.
+constexpr const char* AppTitle = "Twistwork";
+constexpr const char* AppFolder = "twistwork";
+
 // False when another running game has the data folder: two games saving into one folder
 // overwrite each other's progress.
 bool OpenDataFolder(const Options& options)
 {
-    std::filesystem::path dir = ResolveDataDir(options.dataDir);
+    std::filesystem::path dir = Session::DataFolder(options);
     // Without a data folder the game still runs; it just forgets everything on exit.
     if (!EnsureDirectory(dir)) {
         Log::Error("Data folder unusable, nothing will be saved: " + dir.string());
@@ -41,11 +45,15 @@ bool OpenDataFolder(const Options& options)
 
 } // namespace
 
-std::unique_ptr<Session> Session::Open(const Options& options)
+std::filesystem::path Session::DataFolder(const Options& options) { return ResolveDataDir(options.dataDir, AppFolder); }
+
+std::unique_ptr<Session> Session::Open(const Options& options, TTT::Checker levelChecker)
 {
     if (!OpenDataFolder(options)) {
         return nullptr;
     }
+    // The data folder was opened just above; the authoring tool saves below it.
+    const std::filesystem::path dataFolder = DataFolder(options);
     SystemInfo::SetAppVersion(TW_VERSION);
     SystemInfo::SetLanguageOverride(options.game.language);
     if (options.seed) {
@@ -62,6 +70,7 @@ std::unique_ptr<Session> Session::Open(const Options& options)
     Resources::Instance().SetOverlay(options.assetsOverlay);
 
     BackendOptions backendOptions;
+    backendOptions.title = AppTitle;
     backendOptions.headless = options.headless;
     backendOptions.width = options.width;
     backendOptions.height = options.height;
@@ -76,7 +85,13 @@ std::unique_ptr<Session> Session::Open(const Options& options)
     }
     Input::Install();
     session->services_ = std::make_unique<FrameServices>();
-    RegisterGameScenes(options.game);
+    if (options.tttLevel) {
+        RegisterTttScene({*options.tttLevel, dataFolder, std::move(levelChecker)});
+        session->start_ = [] { Engine::Get().LoadScene(0); };
+    } else {
+        RegisterGameScenes(options.game);
+        session->start_ = StartGame;
+    }
     session->loop_ = std::make_unique<RunLoop>(*session->backend_, options.frames);
     return session;
 }

@@ -3,6 +3,9 @@
 #include "app/Options.h"
 #include "app/RunLoop.h"
 #include "engine/backend/Backend.h"
+#include "src/screens/level/TTTScene.h"
+
+#include <functional>
 
 #include <memory>
 
@@ -13,13 +16,18 @@ namespace tw {
 class Session {
 public:
     // Nothing when no window or renderer could be opened (after a log line).
-    static std::unique_ptr<Session> Open(const Options& options);
+    // `levelChecker` serves the authoring tool's Check, when the build has one.
+    // The data folder the options name, or the user's default one.
+    static std::filesystem::path DataFolder(const Options& options);
+    static std::unique_ptr<Session> Open(const Options& options, TTT::Checker levelChecker = {});
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
     Backend& backend() { return *backend_; }
     RunLoop& loop() { return *loop_; }
+    // Loads the first scene: the game's, or the authoring tool's.
+    const std::function<void()>& start() const { return start_; }
 
 private:
     Session() = default;
@@ -27,6 +35,7 @@ private:
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<FrameServices> services_;
     std::unique_ptr<RunLoop> loop_;
+    std::function<void()> start_;
 };
 
 } // namespace tw

@@ -1,7 +1,11 @@
+#include "app/Autoplay.h"
 #include "app/Harness.h"
 #include "app/Options.h"
 #include "app/Session.h"
 #include "src/shell/GameEntry.h"
+#ifdef TW_LEVEL_CHECKER
+#include "tools/levelkit/LevelCheck.h"
+#endif
 
 #if defined(__EMSCRIPTEN__)
 #include "app/web/Page.h"
@@ -15,20 +19,40 @@ namespace {
 
 using namespace tw;
 
+// The authoring tool's Check runs the project's level checker where the build has one.
+TTT::Checker LevelChecker()
+{
+#ifdef TW_LEVEL_CHECKER
+    return [](const std::string& name, const std::string& text) {
+        std::vector<std::string> lines;
+        for (const auto& fault : levels::CheckLevelText(text, levels::KindFromFileName(name))) {
+            lines.push_back(levels::FormatFault(name, fault));
+        }
+        return lines;
+    };
+#else
+    return {};
+#endif
+}
+
 int Run(const Options& options)
 {
-    std::unique_ptr<Session> session = Session::Open(options);
+    std::unique_ptr<Session> session = Session::Open(options, LevelChecker());
     if (!session) {
         return 1;
     }
     RunLoop& loop = session->loop();
     int status = 0;
-    if (options.script) {
+    if (options.autoplay) {
         HarnessHost host{[&] { return loop.Frame(); }, [&](const auto& file) { return loop.Screenshot(file); },
                          StartGame};
+        status = RunAutoplay(host, *options.autoplay, options.seed.value_or(1));
+    } else if (options.script) {
+        HarnessHost host{[&] { return loop.Frame(); }, [&](const auto& file) { return loop.Screenshot(file); },
+                         session->start()};
         status = RunScriptSource(*options.script, host);
     } else {
-        StartGame();
+        session->start()();
         while (loop.Frame()) {
         }
     }

@@ -5,11 +5,9 @@
 #include "app/Session.h"
 #include "engine/backend/MainLoop.h"
 #include "engine/core/Log.h"
-#include "engine/platform/DataDir.h"
 #include "engine/platform/PersistentFolder.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/UIQuery.h"
-#include "src/shell/GameEntry.h"
 
 #include <emscripten.h>
 
@@ -53,10 +51,10 @@ void Start(bool stored)
     RunLoop& loop = page.session->loop();
     if (page.options.script) {
         HarnessHost host{[&loop] { return loop.Frame(); },
-                         [&loop](const auto& file) { return loop.Screenshot(file); }, StartGame};
+                         [&loop](const auto& file) { return loop.Screenshot(file); }, page.session->start()};
         page.harness = std::make_unique<Harness>(host, "page");
     } else {
-        StartGame();
+        page.session->start()();
         RunEveryFrame([&loop] {
             bool more = loop.Frame();
             // What the frame stored goes to the browser's storage too.
@@ -79,7 +77,7 @@ void RunInPage(const Options& options)
 {
     Page& page = ThePage();
     page.options = options;
-    OpenPersistentFolder(ResolveDataDir(options.dataDir), Start);
+    OpenPersistentFolder(Session::DataFolder(options), Start);
 }
 
 } // namespace tw

@@ -84,6 +84,7 @@ async function tapElement(name) {
   return true;
 }
 const shown = (s, screen) => s.screens.includes(screen);
+const onTop = (s) => s.screens[s.screens.length - 1];
 
 // Adverts and dialogs that open by themselves stand between the player and the home screen.
 async function clearInterruptions() {
@@ -137,16 +138,21 @@ if (times) {
     const opened = after.screens.filter((n) => !before.includes(n));
     check(opened.length > 0, `${button} opens a screen (${opened.join(", ")})`);
     await page.screenshot({ path: join(shotsDir, `home-${button}.png`) });
-    for (let i = 0; i < 5 && !(await locate("ClickPlayNormal")); i++) {
+    for (let i = 0; i < 12 && onTop(await dump()) !== "HomeView"; i++) {
       let closed = false;
       for (const close of ["ClickClose", "Close", "ClickBack", "OnTapToClaimButton"]) {
         if (await tapElement(close)) { closed = true; break; }
       }
-      if (!closed) break;
+      // A screen's buttons may still be popping in.
+      await sleep(closed ? 500 : 700);
+      await clearInterruptions();
+    }
+    if (!check(onTop(await dump()) === "HomeView", `back home after ${button}`)) {
+      // Go on with the rest from a fresh home screen.
+      await open(`${origin}/index.html`);
       await sleep(500);
       await clearInterruptions();
     }
-    check(!!(await locate("ClickPlayNormal")), `back home after ${button}`);
   }
 
   // Level 1, played with taps: the guide's targets while it shows, else a screw and a hole of its colour.
