@@ -99,6 +99,7 @@ json::Value ProfileJson()
     out["skinunlock"] = d->skinunlock;
     out["isVolumeOn"] = d->isVolumeOn;
     out["isVibrationOn"] = d->isVibrationOn;
+    out["isSymbolsOn"] = d->isSymbolsOn;
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/gfx/ParticleBurst.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/input/TapTarget.h"
+#include "src/board/ColourSymbols.h"
 #include "src/board/ScrewGloss.h"
 #include "src/board/ScrewItem.h"
 
@@ -258,18 +259,22 @@ struct ScrewParts {
     SpriteRenderer* turning;
     SpriteRenderer* rim;
     SpriteRenderer* gloss;
+    SpriteRenderer* symbol;
 };
 
 ScrewParts AddScrew(Transform* parent)
 {
     auto* key = GameObject::Create("key", parent);
     key->transform().SetLocalPosition({0, 0, -0.05f});
-    ScrewParts parts{&key->transform(), nullptr, nullptr, nullptr, nullptr};
+    ScrewParts parts{&key->transform(), nullptr, nullptr, nullptr, nullptr, nullptr};
     parts.head = AddRenderer("head", parts.keyTrans, PieceArt::ScrewHead(), 0, 2);
     parts.turning = AddRenderer("turn", parts.keyTrans, PieceArt::Skin("skin_0"), -0.01f, 3);
     parts.rim = AddRenderer("ding", parts.keyTrans, PieceArt::ScrewRim(), -0.02f, 4);
     parts.gloss = AddRenderer("gloss", parts.keyTrans, PieceArt::ScrewGloss(), -0.03f, 5);
     parts.gloss->gameObject().AddComponent<tw::ScrewGloss>()->head = parts.head;
+    // Over the skin and the sheen; it does not turn with the skin.
+    parts.symbol = AddRenderer("symbol", parts.keyTrans, ColourSymbols::Screw(0), -0.04f, 6);
+    parts.symbol->SetEnabled(false);
     return parts;
 }
 
@@ -291,6 +296,10 @@ GameObject::Template PieceArt::PieceTemplate()
         ScrewParts screw = AddScrew(root);
         SpriteRenderer* badge = AddRenderer("ads", root, AdBadge(), -0.1f, 6);
         badge->transform().SetLocalPosition({0.55f, -0.55f, -0.1f});
+        // Where the advert badge sits: an ad hole has no colour, so never both.
+        SpriteRenderer* rimSymbol = AddRenderer("rimSymbol", root, ColourSymbols::Rim(0), -0.1f, 6);
+        rimSymbol->transform().SetLocalPosition({0.62f, -0.62f, -0.1f});
+        rimSymbol->SetEnabled(false);
         auto* sparks = GameObject::Create("particle", root);
         sparks->transform().SetLocalPosition({0, 0, -0.2f});
         auto* burst = sparks->AddComponent<ParticleBurst>();
@@ -304,6 +313,8 @@ GameObject::Template PieceArt::PieceTemplate()
         item->keySR = screw.head;
         item->keyAnimSR = screw.turning;
         item->dingSR = screw.rim;
+        item->keySymbolSR = screw.symbol;
+        item->holeSymbolSR = rimSymbol;
         item->ads = &badge->gameObject();
         item->particle = burst;
         burst->sprite = Spark();

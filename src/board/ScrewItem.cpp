@@ -5,6 +5,7 @@
 #include "engine/gfx/ParticleBurst.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "src/board/ColourSymbols.h"
 #include "src/board/MapManager.h"
 #include "src/board/PieceArt.h"
 #include "src/profile/DataCenter.h"
@@ -33,9 +34,41 @@ void ScrewItem::Init(std::shared_ptr<MapItem> item, std::function<void()> tapAct
 {
     mapitem = std::move(item);
     onClick = std::move(tapAction);
+    faded_ = false;
     SetSkin();
     RefreshColor();
     CheckCanAction();
+}
+
+void ScrewItem::OnEnable()
+{
+    WeakRef<ScrewItem> self(this);
+    settingListener_ = DataCenter::notify.Add([self] {
+        if (self) {
+            self->RefreshSymbols();
+        }
+    });
+}
+
+void ScrewItem::OnDisable() { DataCenter::notify.Remove(settingListener_); }
+
+void ScrewItem::RefreshSymbols()
+{
+    if (!mapitem) {
+        return;
+    }
+    const MapItem& m = *mapitem;
+    const bool on = DataCenter::instance && DataCenter::instance->isSymbolsOn && !ishide && !faded_;
+    const int key = on ? ColourSymbols::IndexOf(m.key) : -1;
+    const int hole = on && m.t != 1 ? ColourSymbols::IndexOf(m.hole) : -1;
+    if (keySymbolSR) {
+        keySymbolSR->SetEnabled(key >= 0);
+        if (key >= 0) keySymbolSR->SetSprite(ColourSymbols::Screw(key));
+    }
+    if (holeSymbolSR) {
+        holeSymbolSR->SetEnabled(hole >= 0);
+        if (hole >= 0) holeSymbolSR->SetSprite(ColourSymbols::Rim(hole));
+    }
 }
 
 void ScrewItem::SetSkin()
@@ -71,6 +104,7 @@ void ScrewItem::RefreshColor()
     if (m.t == 1 && holeSR) {
         holeSR->SetColor(Color::White());
     }
+    RefreshSymbols();
 }
 
 void ScrewItem::CheckCanAction()
@@ -85,6 +119,7 @@ void ScrewItem::CheckCanAction()
         ads->SetActive(m.locked);
     }
     Show(keyAnimSR, m.key != m.hole);
+    RefreshSymbols();
 }
 
 void ScrewItem::SetHide(bool hidden, float depth)
@@ -110,6 +145,7 @@ void ScrewItem::SetHide(bool hidden, float depth)
         }
         if (ads) ads->SetActive(!hidden);
     }
+    RefreshSymbols();
 }
 
 void ScrewItem::SetAlpha()
@@ -122,6 +158,8 @@ void ScrewItem::SetAlpha()
         if (r) r->SetColor(Color{0, 0, 0, 0});
     }
     if (shadow) shadow->SetActive(false);
+    faded_ = true;
+    RefreshSymbols();
 }
 
 void ScrewItem::ShowScrew(bool shown)

@@ -27,6 +27,9 @@ public:
     SpriteRenderer* keySR = nullptr;
     SpriteRenderer* keyAnimSR = nullptr;
     SpriteRenderer* dingSR = nullptr;
+    // The colour-blind symbols: on the screw head (it moves with the screw) and on the rim.
+    SpriteRenderer* keySymbolSR = nullptr;
+    SpriteRenderer* holeSymbolSR = nullptr;
     GameObject* ads = nullptr;
     ParticleBurst* particle = nullptr;
     std::function<void()> onClick;
@@ -46,12 +49,21 @@ public:
     void AnimFly(float x, float y, float z, std::function<void()> completion);
     void AnimFinish();
     void AnimHoleTip();
+    // Shows or hides the symbols as the setting, the colours and the piece's state say.
+    void RefreshSymbols();
     // The pointer was pressed and released on this piece.
     void OnTap();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void ShowScrew(bool shown);
     void PlayParticle();
+
+    bool faded_ = false;
+    int settingListener_ = 0;
 };
 
 } // namespace tw

@@ -113,6 +113,7 @@ void DataCenter::LoadData()
     GetLevel();
     GetVolume();
     GetVibration();
+    GetSymbols();
     GetSkinUnlock();
     GetPuzzle();
     GetTask();
@@ -126,6 +127,8 @@ void DataCenter::GetSkin() { skin = StoredNumber("skin", 0, MaxSkinIndex); }
 void DataCenter::GetLevel() { level = StoredNumber("level", 0, MaxStoredLevel); }
 void DataCenter::GetVolume() { isVolumeOn = Store().GetInt("volumeOn", 1) > 0; }
 void DataCenter::GetVibration() { isVibrationOn = Store().GetInt("vibrationOn", 1) > 0; }
+
+void DataCenter::GetSymbols() { isSymbolsOn = Store().GetInt("symbolsOn", 0) > 0; }
 
 void DataCenter::GetSkinUnlock()
 {
@@ -193,6 +196,13 @@ void DataCenter::SetVibration(bool on)
 {
     isVibrationOn = on;
     Store().SetInt("vibrationOn", on ? 1 : 0);
+}
+
+void DataCenter::SetSymbols(bool on)
+{
+    isSymbolsOn = on;
+    Store().SetInt("symbolsOn", on ? 1 : 0);
+    NotifyRefresh();
 }
 
 Puzzle& DataCenter::GetPuzzle(int index)

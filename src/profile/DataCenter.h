@@ -40,6 +40,8 @@ public:
     std::string skinunlock;
     bool isVolumeOn = true;
     bool isVibrationOn = true;
+    // Colour-blind symbols on the screws and holes; off for a new player.
+    bool isSymbolsOn = false;
 
     // Creates the live profile from the preferences store, replacing any earlier one.
     static void Init();
@@ -54,6 +56,7 @@ public:
     void GetLevel();
     void GetVolume();
     void GetVibration();
+    void GetSymbols();
     void GetSkinUnlock();
     void GetPuzzle();
     void GetTask();
@@ -68,6 +71,7 @@ public:
     void SetLevel(std::int32_t num);
     void SetVolume(bool on);
     void SetVibration(bool on);
+    void SetSymbols(bool on);
 
     int PuzzleCount() const { return static_cast<int>(ipuzzles.puzzles.size()); }
     IPuzzle& GetPuzzles() { return ipuzzles; }

@@ -21,6 +21,7 @@
 #include "src/screens/meta/DailyView.h"
 #include "src/screens/meta/HomeView.h"
 #include "src/screens/meta/SkinManager.h"
+#include "src/screens/meta/SpinWheelView.h"
 #include "src/screens/meta/TaskManager.h"
 #include "src/screens/meta/TaskView.h"
 #include "src/shell/AdManager.h"
@@ -28,6 +29,7 @@
 #include "src/shell/BoardBackdrop.h"
 #include "src/shell/LocalInit.h"
 #include "src/shell/LogicManager.h"
+#include "src/shell/PermissionCheck.h"
 #include "src/shell/SceneIndex.h"
 #include "src/shell/SettingView.h"
 #include "src/shell/SoundManager.h"
@@ -83,6 +85,7 @@ void BuildScreens(Transform* canvas, ViewManager& views)
     views.settingView = SettingView::Build(canvas);
     // Opened over the home screen.
     views.dailyView = DailyView::Build(canvas);
+    views.spinWheelView = SpinWheelView::Build(canvas);
 
     ViewBase* ViewManager::*const fields[] = {
         &ViewManager::gameNormalView, &ViewManager::gamePuzzleView, &ViewManager::levelCompleteView,
@@ -122,6 +125,8 @@ void BuildMainScene()
     canvas->AddComponent<Canvas>();
     auto* views = canvas->AddComponent<ViewManager>();
     BuildScreens(&canvas->transform(), *views);
+    // Over every screen: it asks before anything that writes to shared storage.
+    PermissionCheck::Build(&canvas->transform());
 }
 
 } // namespace tw

@@ -38,8 +38,10 @@ void SettingView::RefreshUI()
     const DataCenter* data = DataCenter::instance;
     bool volumeOn = data ? data->isVolumeOn : true;
     bool vibrationOn = data ? data->isVibrationOn : true;
+    bool symbolsOn = data && data->isSymbolsOn;
     if (btnMusic) btnMusic->SetSprite(sps[volumeOn ? 1 : 0]);
     if (btnVibration) btnVibration->SetSprite(sps[vibrationOn ? 1 : 0]);
+    if (btnSymbols) btnSymbols->SetSprite(sps[symbolsOn ? 1 : 0]);
     float volume = volumeOn ? 1.0f : 0.0f;
     SoundManager::SetMusicVolume(volume);
     SoundManager::SetSoundVolume(volume);
@@ -58,6 +60,14 @@ void SettingView::ClickVibration()
 {
     if (DataCenter* data = DataCenter::instance) {
         data->SetVibration(!data->isVibrationOn);
+    }
+    RefreshUI();
+}
+
+void SettingView::ClickSymbols()
+{
+    if (DataCenter* data = DataCenter::instance) {
+        data->SetSymbols(!data->isSymbolsOn);
     }
     RefreshUI();
 }

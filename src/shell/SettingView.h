@@ -14,7 +14,7 @@ class RectTransform;
 class Text;
 class Transform;
 
-// Sound and vibration switches; while a level is in play also the way home and a replay.
+// Sound, vibration and colour-symbol switches; while a level is in play also the way home and a replay.
 // Open, it pauses the board; closing it always resumes the board.
 class SettingView : public ViewBase {
 public:
@@ -24,6 +24,7 @@ public:
     std::array<std::shared_ptr<Sprite>, 2> sps;
     Image* btnMusic = nullptr;
     Image* btnVibration = nullptr;
+    Image* btnSymbols = nullptr;
     GameObject* btns = nullptr;
     Text* versionLabel = nullptr;
     GameObject* gmBtn = nullptr;
@@ -36,6 +37,7 @@ public:
     void RefreshUI();
     void ClickVolume();
     void ClickVibration();
+    void ClickSymbols();
     void ClickClose();
     void ClickHome();
     void ClickReplay();

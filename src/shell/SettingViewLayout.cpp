@@ -12,9 +12,9 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 CardSize{880, 1060};
-// From the card's top: the title band and the two switch rows.
-constexpr float RowsEnd = 480;
+constexpr Vec2 CardSize{880, 1210};
+// From the card's top: the title band and the three switch rows.
+constexpr float RowsEnd = 630;
 constexpr float ButtonsHeight = 190;
 constexpr float DeveloperHeight = 130;
 constexpr float VersionHeight = 110;
@@ -56,6 +56,8 @@ SettingView* SettingView::Build(Transform* canvas)
     view->btnMusic = SwitchRow(card, -180, Icon::SoundOn, "Sound", "ClickVolume", [view] { view->ClickVolume(); });
     view->btnVibration = SwitchRow(card, -330, Icon::VibrationOn, "Vibration", "ClickVibration",
                                    [view] { view->ClickVibration(); });
+    view->btnSymbols =
+        SwitchRow(card, -480, Icon::Star, "Symbols", "ClickSymbols", [view] { view->ClickSymbols(); });
 
     GameObject* btns = CreateUIObject("btns", card);
     Place(btns, {0.5f, 1}, {0, -RowsEnd - 20}, {CardSize.x - 120, 150});

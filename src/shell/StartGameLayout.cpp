@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "src/board/PieceArt.h"
 #include "src/shell/LocalInit.h"
+#include "src/shell/RawUVAnim.h"
 #include "src/shell/StartGame.h"
 #include "src/shell/ui/UiKit.h"
 
@@ -44,6 +45,7 @@ StartGame* StartGame::Build(float loadingTime)
     canvas->AddComponent<Canvas>();
     GameObject* root = kit::ScreenRoot("StartGame", &canvas->transform());
     kit::Background(&root->transform());
+    MovingPattern(&root->transform());
 
     GameObject* logo = CreateUIObject("Logo", &root->transform());
     kit::Place(logo, {0.5f, 0.5f}, {0, 360}, {600, 260});

@@ -131,3 +131,25 @@ TEST_F(SettingViewTest, TheDeveloperButtonGrantsResources)
 
 } // namespace
 } // namespace tw
+
+namespace tw {
+namespace {
+
+TEST_F(SettingViewTest, SymbolsAreOffForANewPlayerAndTheSwitchIsStoredUnderItsOwnKey)
+{
+    Open();
+    EXPECT_FALSE(DataCenter::instance->isSymbolsOn);
+    EXPECT_EQ(view->btnSymbols->sprite(), view->sps[0]);
+
+    view->ClickSymbols();
+    EXPECT_TRUE(DataCenter::instance->isSymbolsOn);
+    EXPECT_EQ(view->btnSymbols->sprite(), view->sps[1]);
+    EXPECT_EQ(Prefs::Instance().GetInt("symbolsOn", 0), 1);
+    EXPECT_TRUE(DataCenter::instance->isVibrationOn && DataCenter::instance->isVolumeOn) << "on its own";
+
+    DataCenter::Init();
+    EXPECT_TRUE(DataCenter::instance->isSymbolsOn) << "read back at the next start";
+}
+
+} // namespace
+} // namespace tw

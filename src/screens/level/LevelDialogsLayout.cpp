@@ -10,6 +10,8 @@
 #include "src/screens/level/LevelFailView.h"
 #include "src/screens/level/LevelReviveView.h"
 #include "src/screens/level/LevelScreenLayout.h"
+#include "src/shell/AdsIcon.h"
+#include "src/shell/AnimRotate.h"
 #include "src/shell/LocalInit.h"
 #include "src/shell/ui/UiKit.h"
 
@@ -20,13 +22,14 @@ namespace {
 constexpr Vec2 CardSize{900, 1040};
 
 // An icon at the left of a button's face, the label moved over to make room.
-void LeadWithIcon(const kit::ButtonParts& button, Icon icon, float size)
+Image* LeadWithIcon(const kit::ButtonParts& button, Icon icon, float size)
 {
     Image* image = kit::IconImage("Icon", &button.face->transform(), icon, size);
     kit::Place(&image->gameObject(), {0, 0.5f}, {44, 0}, {size, size});
     auto* label = kit::Rect(&button.label->gameObject());
     label->SetSizeDelta({-size - 90, -32});
     label->SetAnchoredPosition({(size + 58) * 0.5f, 0});
+    return image;
 }
 
 // "+{n}" beside a small picture: the rows of a reward.
@@ -50,6 +53,14 @@ LevelCompleteView* LevelCompleteView::Build(Transform* canvas)
     Localise(dialog.title, "LevelWinTitle");
     auto* view = dialog.root->AddComponent<LevelCompleteView>();
     Transform* content = dialog.content;
+
+    // A slow turning light behind the stars and the reward, turning about its own centre.
+    constexpr float RaysSide = 420;
+    GameObject* light = CreateUIObject("Light", content);
+    kit::Place(light, {0.5f, 1}, {0, -5}, {RaysSide, RaysSide});
+    Image* rays = kit::IconImage("Rays", &light->transform(), Icon::Rays, RaysSide, kit::palette::Gold.WithAlpha(0.5f));
+    kit::Place(&rays->gameObject(), {0.5f, 0.5f}, {0, 0}, {RaysSide, RaysSide});
+    rays->gameObject().AddComponent<AnimRotate>()->speedVec = {0, 0, -30};
 
     // Three stars: the middle one large and raised.
     const float sizes[] = {150, 210, 150};
@@ -75,7 +86,7 @@ LevelCompleteView* LevelCompleteView::Build(Transform* canvas)
     view->props = props;
 
     kit::ButtonParts twice = kit::DialogPrimary(dialog, "ClickGetDouble", "");
-    LeadWithIcon(twice, Icon::Advert, 84);
+    AdsIcon::Mark(*LeadWithIcon(twice, Icon::Advert, 84));
     // The coins the advert pays, beside their amount.
     Image* coin = kit::IconImage("Coin", &twice.face->transform(), Icon::Coin, 76);
     kit::Place(&coin->gameObject(), {0, 0.5f}, {170, 0}, {76, 76});
@@ -179,7 +190,7 @@ LevelReviveView* LevelReviveView::Build(Transform* canvas)
 
     kit::ButtonParts revive = kit::DialogPrimary(dialog, "ClickRevivew", "");
     Localise(revive.label, "ReviveButton");
-    LeadWithIcon(revive, Icon::Advert, 84);
+    AdsIcon::Mark(*LeadWithIcon(revive, Icon::Advert, 84));
     kit::OnClick(revive.button, [view] { view->ClickRevivew(); });
 
     kit::ButtonParts giveUp = kit::DialogSecondary(dialog, "ClickGiveUp", "");

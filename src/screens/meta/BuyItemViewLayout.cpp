@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "src/screens/meta/BuyItemView.h"
 #include "src/screens/meta/PropItem.h"
+#include "src/shell/AdsIcon.h"
 #include "src/shell/LocalTxt.h"
 #include "src/shell/ui/UiKit.h"
 
@@ -36,6 +37,9 @@ GameObject* OfferTile(Transform* parent, Icon prop, bool advert)
     strip->raycastTarget = false;
     Image* payIcon = IconImage("PayIcon", &strip->transform(), advert ? Icon::Advert : Icon::Coin, 76);
     Place(&payIcon->gameObject(), {0, 0.5f}, {18, 0}, {76, 76});
+    if (advert) {
+        AdsIcon::Mark(*payIcon);
+    }
     Text* cost = Label(advert ? "TextFree" : "TextPrice", &strip->transform(), "", size::Button, true);
     Place(&cost->gameObject(), {1, 0.5f}, {-14, 0}, {190, 90});
     if (advert) {

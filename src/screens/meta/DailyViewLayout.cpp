@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "src/screens/meta/DailyView.h"
 #include "src/screens/meta/RewardArt.h"
+#include "src/shell/AdsIcon.h"
 #include "src/shell/LocalTxt.h"
 #include "src/shell/ui/UiKit.h"
 
@@ -104,6 +105,7 @@ void Buttons(DailyView* view, const DialogParts& dialog)
     LocalTxt::Attach(*twice.label, "SignInDouble");
     Image* advert = IconImage("Icon", &twice.face->transform(), Icon::Advert, 80);
     Place(&advert->gameObject(), {0, 0.5f}, {44, 0}, {80, 80});
+    AdsIcon::Mark(*advert);
     auto* label = kit::Rect(&twice.label->gameObject());
     label->SetSizeDelta({-170, -32});
     label->SetAnchoredPosition({50, 0});

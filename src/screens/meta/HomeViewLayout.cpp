@@ -8,6 +8,7 @@
 #include "src/screens/meta/PropItem.h"
 #include "src/shell/LocalInit.h"
 #include "src/shell/LocalTxt.h"
+#include "src/shell/RawUVAnim.h"
 #include "src/shell/ui/UiKit.h"
 
 namespace tw {
@@ -146,7 +147,7 @@ void RoundRow(HomeView* view, Transform* root)
     };
     const Entry entries[] = {
         {"ClickDaily", Icon::Calendar, "Daily", palette::Orange, palette::OrangeEdge, &HomeView::ClickDaily},
-        {"ClickSpinweel", Icon::Wheel, "Spin", palette::Purple, palette::PurpleEdge, &HomeView::ClickSpinweel},
+        {"ClickSpin", Icon::Wheel, "Spin", palette::Purple, palette::PurpleEdge, &HomeView::ClickSpinweel},
         {"ClickSkins", Icon::Skin, "Skins", palette::Blue, palette::BlueEdge, &HomeView::ClickSkin},
         {"ClickTasks", Icon::Task, "Tasks", palette::Green, palette::GreenEdge, &HomeView::ClickTask},
         {"ClickSetting", Icon::Gear, "Settings", Color::FromBytes(0x6C, 0x7A, 0x90), palette::Ink,
@@ -177,6 +178,7 @@ HomeView* HomeView::Build(Transform* canvas)
     auto* view = ViewBase::Attach<HomeView>(root);
     Transform* t = &root->transform();
     Background(t);
+    MovingPattern(t);
     Pattern(t);
     TopStrip(view, t);
     Title(t);

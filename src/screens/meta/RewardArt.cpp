@@ -1,5 +1,7 @@
 #include "src/screens/meta/RewardArt.h"
 
+#include "engine/core/Vector.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -76,6 +78,36 @@ std::shared_ptr<Sprite> BulbRing(int size, int bulbs, int phase)
                 }
                 pixel = Over((on ? lit : dark).WithAlpha(Coverage(d - bulbRadius)), pixel);
             }
+            texture->SetPixel(x, y, pixel);
+        }
+    }
+    return Finish(std::move(texture));
+}
+
+std::shared_ptr<Sprite> Pointer(int width, int height, Color fill, Color outline)
+{
+    auto texture = std::make_shared<Texture>(width, height);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    // A triangle pointing down (row 0 is the bottom row), corners inset by the outline.
+    const Vec2 corners[3] = {{6, h - 6}, {w - 6, h - 6}, {w * 0.5f, 6}};
+    const float outlineWidth = 7;
+    const Vec2 pin{w * 0.5f, h - w * 0.3f};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            Vec2 p{x + 0.5f, y + 0.5f};
+            // Convex polygon: the largest distance outside any edge (inward normals).
+            float d = -1e9f;
+            for (int i = 0; i < 3; ++i) {
+                Vec2 a = corners[i], b = corners[(i + 1) % 3];
+                Vec2 e{b.x - a.x, b.y - a.y};
+                float len = std::hypot(e.x, e.y);
+                float outside = ((p.x - a.x) * e.y - (p.y - a.y) * e.x) / len;
+                d = std::max(d, -outside);
+            }
+            Color body = fill.WithAlpha(Coverage(d + outlineWidth));
+            Color pixel = Over(body, outline.WithAlpha(Coverage(d)));
+            float pinD = std::hypot(p.x - pin.x, p.y - pin.y) - w * 0.11f;
+            pixel = Over(outline.WithAlpha(Coverage(pinD)), pixel);
             texture->SetPixel(x, y, pixel);
         }
     }

@@ -20,6 +20,9 @@ std::shared_ptr<Sprite> Tile(Color face, Color rim, float rimWidth);
 // lights the even bulbs, 1 the odd ones.
 std::shared_ptr<Sprite> BulbRing(int size, int bulbs, int phase);
 
+// The wheel's pointer: a triangle pointing down in `fill` with an `outline` and a pin.
+std::shared_ptr<Sprite> Pointer(int width, int height, Color fill, Color outline);
+
 } // namespace RewardArt
 
 } // namespace tw

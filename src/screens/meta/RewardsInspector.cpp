@@ -2,12 +2,41 @@
 
 #include "engine/platform/Inspector.h"
 #include "src/screens/meta/DailyView.h"
+#include "src/screens/meta/SpinWheelView.h"
+
+#include <charconv>
+#include <cmath>
 
 namespace tw {
+namespace {
+
+// "wheel stop ANGLE": the turning ends at once with the wheel at ANGLE degrees.
+InspectorReply Wheel(const std::vector<std::string>& args)
+{
+    float angle = 0;
+    bool number = false;
+    if (args.size() == 2 && args[0] == "stop") {
+        auto [end, ec] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), angle);
+        number = ec == std::errc{} && end == args[1].data() + args[1].size() && std::isfinite(angle);
+    }
+    if (!number) {
+        return {false, "usage: wheel stop ANGLE (degrees)"};
+    }
+    SpinWheelView* wheel = SpinWheelView::instance;
+    if (!wheel || !wheel->StopAt(angle)) {
+        return {false, "the wheel is not turning"};
+    }
+    return {true, {}, 0};
+}
+
+} // namespace
 
 void RegisterRewardsInspector()
 {
     Inspector::AddSection("daily", [] { return DailyView::instance ? DailyView::instance->Dump() : json::Value::object(); });
+    Inspector::AddSection("wheel",
+                          [] { return SpinWheelView::instance ? SpinWheelView::instance->Dump() : json::Value::object(); });
+    Inspector::AddCommand("wheel", Wheel);
 }
 
 } // namespace tw

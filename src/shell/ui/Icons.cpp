@@ -147,7 +147,9 @@ void Phone(Painter& p)
 
 std::shared_ptr<Sprite> Paint(Icon icon)
 {
-    Painter p;
+    // The rays are drawn large behind a reward; the rest stay button-sized.
+    const int pixels = icon == Icon::Rays ? 2 * Side : Side;
+    Painter p(pixels, pixels);
     const float stroke = 0.1f;
     switch (icon) {
     case Icon::Play: p.Fill(Triangle({0.32f, 0.2f}, {0.32f, 0.8f}, {0.82f, 0.5f})); break;
@@ -306,6 +308,27 @@ std::shared_ptr<Sprite> Paint(Icon icon)
         p.Fill(Line({0.37f, 0.84f}, {0.47f, 0.84f}, 0.03f), Color::FromBytes(0xE8, 0xC9, 0xB0));
         break;
     }
+    case Icon::Ticket:
+        p.Fill(Box({0.5f, 0.5f}, {0.4f, 0.25f}, 0.05f));
+        // Notches on both sides and a torn-off line.
+        p.Erase(Disc({0.1f, 0.5f}, 0.08f));
+        p.Erase(Disc({0.9f, 0.5f}, 0.08f));
+        for (float y : {0.33f, 0.45f, 0.57f, 0.69f}) {
+            p.Erase(Box({0.66f, y}, {0.015f, 0.035f}));
+        }
+        p.Erase(Triangle({0.32f, 0.62f}, {0.28f, 0.40f}, {0.50f, 0.50f}));
+        break;
+    case Icon::Rays:
+        for (int i = 0; i < 12; ++i) {
+            float a = i * 30.0f * math::Deg2Rad, w = 7.0f * math::Deg2Rad;
+            Vec2 c{0.5f, 0.5f};
+            p.Fill(Triangle(c, c + Vec2{std::cos(a - w), std::sin(a - w)} * 0.5f,
+                            c + Vec2{std::cos(a + w), std::sin(a + w)} * 0.5f),
+                   Color{1, 1, 1, 0.55f});
+        }
+        p.Fill(Disc({0.5f, 0.5f}, 0.2f), Color{1, 1, 1, 0.5f});
+        p.Fill(Disc({0.5f, 0.5f}, 0.12f), Color{1, 1, 1, 0.5f});
+        break;
     }
     return p.Done();
 }
@@ -331,6 +354,24 @@ std::shared_ptr<Sprite> Icons::Switch(bool on)
         slot = PaintSwitch(on);
     }
     return slot;
+}
+
+std::shared_ptr<Texture> Icons::PatternTile()
+{
+    static std::shared_ptr<Texture> tile;
+    if (tile) {
+        return tile;
+    }
+    // Two screw heads per tile, the second half a tile over, so that the repeat reads as a
+    // staggered field rather than a grid.
+    Painter p(Side, Side);
+    for (Vec2 c : {Vec2{0.25f, 0.25f}, Vec2{0.75f, 0.75f}}) {
+        p.Fill(Ring(c, 0.13f, 0.035f));
+        p.Fill(Line(c - Vec2{0.07f, 0}, c + Vec2{0.07f, 0}, 0.03f));
+        p.Fill(Line(c - Vec2{0, 0.07f}, c + Vec2{0, 0.07f}, 0.03f));
+    }
+    tile = p.Done()->texture;
+    return tile;
 }
 
 std::shared_ptr<Sprite> Icons::Get(Icon icon)

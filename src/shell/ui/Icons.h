@@ -34,6 +34,10 @@ enum class Icon {
     Check,
     // A pointing hand, fingertip up, in its own colours.
     Hand,
+    // An admission ticket: what a reward costs instead of an advert.
+    Ticket,
+    // Soft rays from the centre: the light that turns behind a reward.
+    Rays,
 };
 
 class Icons {
@@ -43,6 +47,8 @@ public:
     static std::shared_ptr<Sprite> Get(Icon icon);
     // A sliding switch in its own colours, twice as wide as tall.
     static std::shared_ptr<Sprite> Switch(bool on);
+    // A square tile of faint screw heads that repeats seamlessly: the backgrounds' pattern.
+    static std::shared_ptr<Texture> PatternTile();
 };
 
 } // namespace tw

@@ -1,0 +1,49 @@
+#include "src/shell/RawUVAnim.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "src/shell/ui/Icons.h"
+
+namespace tw {
+
+namespace {
+
+float Wrapped(float offset) { return offset < -1 || offset > 1 ? 0.0f : offset; }
+
+// Canvas units one repeat of the pattern spans.
+constexpr float PatternTile = 300;
+
+} // namespace
+
+void RawUVAnim::LateUpdate()
+{
+    uvOffset = uvOffset + speed * Time::deltaTime;
+    uvOffset = {Wrapped(uvOffset.x), Wrapped(uvOffset.y)};
+    if (img) {
+        img->uvRect = {uvOffset.x, uvOffset.y, img->uvRect.width, img->uvRect.height};
+    }
+}
+
+RawUVAnim* MovingPattern(Transform* parent)
+{
+    GameObject* object = CreateUIObject("Pattern", parent);
+    auto* rect = RectTransform::Of(*object);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    auto* image = object->AddComponent<RawImage>();
+    image->SetTexture(Icons::PatternTile());
+    image->SetColor({1, 1, 1, 0.035f});
+    image->raycastTarget = false;
+    Rect area = rect->rect();
+    // Before the canvas has a size the reference portrait canvas stands in.
+    const float width = area.width > 0 ? area.width : 1080, height = area.height > 0 ? area.height : 1920;
+    image->uvRect = {0, 0, width / PatternTile, height / PatternTile};
+    auto* anim = object->AddComponent<RawUVAnim>();
+    anim->img = image;
+    anim->speed = {0.02f, 0.012f};
+    return anim;
+}
+
+} // namespace tw

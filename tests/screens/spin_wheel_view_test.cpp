@@ -1,0 +1,306 @@
+#include "engine/core/Random.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Culture.h"
+#include "engine/platform/SystemInfo.h"
+#include "src/screens/meta/SpinWheelView.h"
+#include "tests/platform/LogCapture.h"
+#include "tests/screens/ScreenFixture.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace tw::test {
+namespace {
+
+// The real wheel over the cut-down main scene, on a clock that stands at 5 March 2026, 9:00.
+class SpinWheelViewTest : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        Clock::Set(Start);
+        Random::InitState(7);
+        GameObject* canvas = CreateUIObject("Canvas", nullptr);
+        canvas->AddComponent<Canvas>();
+        view = SpinWheelView::Build(&canvas->transform());
+        views->spinWheelView = view;
+        view->gameObject().SetActive(false);
+    }
+
+    void TearDown() override
+    {
+        Clock::UseSystem();
+        SystemInfo::SetLanguageOverride(std::nullopt);
+        ScreenTest::TearDown();
+    }
+
+    void Show() { ViewBase::Open(view); }
+    bool FreeShown() const { return view->freeSpinButton->gameObject().activeSelf(); }
+    bool AdvertShown() const { return view->spinADButton->gameObject().activeSelf(); }
+    bool WinShown() const { return view->winObj->activeSelf(); }
+
+    // Frames until the win panel is up; -1 when it never comes within 20 s.
+    int FramesToWin()
+    {
+        for (int frame = 1; frame <= 20 * 60; ++frame) {
+            Engine::Get().Step();
+            if (WinShown()) {
+                return frame;
+            }
+        }
+        return -1;
+    }
+
+    static DataCenter& Data() { return *DataCenter::instance; }
+
+    static constexpr DateTime Start{2026, 3, 5, 9, 0, 0};
+    SpinWheelView* view = nullptr;
+};
+
+TEST_F(SpinWheelViewTest, WithNoStoredSpinTheFreeSpinIsOfferedAndTheAdvertSpinIsNot)
+{
+    Show();
+    EXPECT_TRUE(FreeShown());
+    EXPECT_FALSE(AdvertShown());
+    EXPECT_FALSE(WinShown());
+}
+
+TEST_F(SpinWheelViewTest, TheFreeSpinComesBackAfterTwentyFourHoursNotTwentyThree)
+{
+    Show();
+    Click(view->gameObject(), "ClickSpinWithCoins");
+    EXPECT_EQ(Prefs::Instance().GetString("LastSpinTime"), "3/5/2026 9:00:00 AM") << "stored before the wheel turns";
+    EXPECT_FALSE(FreeShown());
+    ASSERT_GT(FramesToWin(), 0);
+    Click(view->gameObject(), "OnTapToClaimButton");
+    EXPECT_TRUE(AdvertShown());
+    view->Hide();
+
+    Clock::Set(Start.AddSeconds(23 * 3600));
+    Show();
+    EXPECT_FALSE(FreeShown());
+    EXPECT_TRUE(AdvertShown());
+    view->Hide();
+
+    Clock::Set(Start.AddSeconds(24 * 3600));
+    Show();
+    EXPECT_TRUE(FreeShown());
+    EXPECT_FALSE(AdvertShown());
+}
+
+TEST_F(SpinWheelViewTest, AnOpenWheelCountsDownToTheFreeSpinAndOffersItWhenDue)
+{
+    Show();
+    Click(view->gameObject(), "ClickSpinWithCoins");
+    ASSERT_GT(FramesToWin(), 0);
+    Click(view->gameObject(), "OnTapToClaimButton");
+    Clock::Set(Start.AddSeconds(24 * 3600 - 2));
+    Engine::Get().Step();
+    EXPECT_FALSE(FreeShown());
+    ASSERT_TRUE(view->nextFreeText->gameObject().activeSelf());
+    EXPECT_NE(view->nextFreeText->text().find("00:00:02"), std::string::npos) << view->nextFreeText->text();
+
+    Clock::Set(Start.AddSeconds(24 * 3600));
+    Engine::Get().Step();
+    EXPECT_TRUE(FreeShown());
+    EXPECT_FALSE(AdvertShown());
+    EXPECT_FALSE(view->nextFreeText->gameObject().activeSelf());
+}
+
+TEST_F(SpinWheelViewTest, TheSpinTimeIsWrittenAndReadInTheDevicesCulture)
+{
+    SystemInfo::SetLanguageOverride(SystemLanguage::Chinese);
+    Show();
+    Click(view->gameObject(), "ClickSpinWithCoins");
+    EXPECT_EQ(Prefs::Instance().GetString("LastSpinTime"), "2026/3/5 9:00:00");
+    view->Hide();
+    Show();
+    EXPECT_FALSE(FreeShown());
+    SystemInfo::SetLanguageOverride(std::nullopt);
+}
+
+struct SnapCase {
+    float stop;
+    float snapped;
+    int index;
+    bool isSwap;
+    int count;
+};
+
+TEST_F(SpinWheelViewTest, AStoppedWheelSnapsToTheNearestSectorAndOffersItsPrize)
+{
+    const SnapCase cases[] = {
+        {200, 180, 4, true, 10}, {350, 0, 0, true, 5},   {22.5f, 0, 0, true, 5},  {67.5f, 90, 2, true, 8},
+        {30, 45, 1, false, 2},   {139, 135, 3, false, 3}, {310, 315, 7, false, 6}, {265, 270, 6, true, 15},
+    };
+    for (const SnapCase& c : cases) {
+        SCOPED_TRACE(c.stop);
+        Show();
+        view->SpinAnim();
+        Engine::Get().StepFrames(10);
+        LogCapture log;
+        ASSERT_TRUE(view->StopAt(c.stop));
+        Engine::Get().Step();
+        EXPECT_FALSE(WinShown()) << "the snap takes 0.2 s";
+        // Mid-snap the wheel is between where it stopped and where it snaps, the short way.
+        float mid = view->Angle();
+        EXPECT_LE(std::abs(ShortestTurn(c.stop, mid)) + std::abs(ShortestTurn(mid, c.snapped)),
+                  std::abs(ShortestTurn(c.stop, c.snapped)) + 0.01f);
+        ASSERT_GT(FramesToWin(), 0);
+        EXPECT_FLOAT_EQ(view->Angle(), c.snapped);
+        EXPECT_EQ(view->index, c.index);
+        EXPECT_EQ(view->isSwapReward, c.isSwap);
+        EXPECT_EQ(view->rewardCount, c.count);
+        EXPECT_EQ(view->rewardWonText->text(), "x" + std::to_string(c.count));
+        EXPECT_EQ(view->rewardWonImage->sprite(), c.isSwap ? view->swapSprite : view->timerSprite);
+        EXPECT_TRUE(log.Contains("Giving reward to " + std::to_string(c.index)));
+        view->OnTapToClaimButton();
+        view->Hide();
+    }
+}
+
+TEST_F(SpinWheelViewTest, ThePrizeIsPaidOnlyByTheClaim)
+{
+    Show();
+    Click(view->gameObject(), "ClickSpinWithCoins");
+    Engine::Get().StepFrames(5);
+    ASSERT_TRUE(view->StopAt(200));
+    ASSERT_GT(FramesToWin(), 0);
+    EXPECT_EQ(Data().swap, 0);
+    EXPECT_FALSE(view->backButton->interactable) << "the prize waits on the panel";
+
+    Click(view->gameObject(), "OnTapToClaimButton");
+    EXPECT_EQ(Data().swap, 10);
+    EXPECT_FALSE(WinShown());
+    EXPECT_TRUE(view->backButton->interactable);
+    view->OnTapToClaimButton();
+    EXPECT_EQ(Data().swap, 10) << "once";
+}
+
+TEST_F(SpinWheelViewTest, ClosingBeforeTheClaimPaysNothing)
+{
+    Show();
+    Click(view->gameObject(), "ClickSpinWithCoins");
+    Engine::Get().StepFrames(5);
+    ASSERT_TRUE(view->StopAt(30));
+    ASSERT_GT(FramesToWin(), 0);
+    view->ClickClose();
+    Engine::Get().StepSeconds(1);
+    EXPECT_EQ(Data().autoStep, 0);
+    EXPECT_EQ(Data().swap, 0);
+}
+
+TEST_F(SpinWheelViewTest, TheSpinRunsOnUnscaledTimeAndSlowsSteadily)
+{
+    auto spin = [&](float timeScale, std::vector<float>& speeds) {
+        Random::InitState(11);
+        Time::timeScale = timeScale;
+        view->SetAngle(0);
+        Show();
+        // Started inside a frame, as a click is, so the first turn has a frame to measure.
+        Engine::Get().Step();
+        view->SpinAnim();
+        int frames = 0;
+        while (!WinShown() && frames < 20 * 60) {
+            speeds.push_back(view->animationSpeedVar);
+            Engine::Get().Step();
+            ++frames;
+        }
+        Time::timeScale = 1;
+        view->OnTapToClaimButton();
+        view->Hide();
+        return std::pair{frames, view->Angle()};
+    };
+    std::vector<float> normal, paused;
+    auto [framesNormal, angleNormal] = spin(1, normal);
+    auto [framesPaused, anglePaused] = spin(0, paused);
+    EXPECT_EQ(framesPaused, framesNormal);
+    EXPECT_FLOAT_EQ(anglePaused, angleNormal);
+    // From the start speed down by the same amount every frame.
+    ASSERT_GT(normal.size(), 10u);
+    EXPECT_GE(view->decelarationRate, 70);
+    EXPECT_LE(view->decelarationRate, 74);
+    for (std::size_t i = 2; i + 1 < normal.size() && normal[i + 1] >= 0; ++i) {
+        EXPECT_NEAR(normal[i] - normal[i + 1], view->decelarationRate / 60, 0.01f) << i;
+    }
+}
+
+TEST_F(SpinWheelViewTest, AnAdvertSpinAfterTheFreeOneTurnsTheWheelAgain)
+{
+    InstallAds("fill");
+    Show();
+    Click(view->gameObject(), "ClickSpinWithCoins");
+    ASSERT_GT(FramesToWin(), 0);
+    Click(view->gameObject(), "OnTapToClaimButton");
+    ASSERT_TRUE(AdvertShown());
+    EXPECT_FALSE(FreeShown());
+
+    Click(view->gameObject(), "ClickSpinWithAD");
+    for (int i = 0; i < 300 && !view->spinning; ++i) {
+        Engine::Get().Step();
+    }
+    ASSERT_TRUE(view->spinning);
+    EXPECT_FALSE(view->spinADButton->interactable);
+    EXPECT_FALSE(view->backButton->interactable);
+    ASSERT_GT(FramesToWin(), 0);
+    Click(view->gameObject(), "OnTapToClaimButton");
+    EXPECT_TRUE(view->spinADButton->interactable);
+    EXPECT_EQ(AdManager::instance->rewardsPaid, 1);
+}
+
+TEST_F(SpinWheelViewTest, AnAdvertWithoutItsRewardDoesNotSpin)
+{
+    InstallAds("noreward");
+    Prefs::Instance().SetString("LastSpinTime", "3/5/2026 8:00:00 AM");
+    Show();
+    ASSERT_TRUE(AdvertShown());
+    Click(view->gameObject(), "ClickSpinWithAD");
+    Engine::Get().StepSeconds(3);
+    EXPECT_FALSE(view->spinning);
+    EXPECT_FALSE(WinShown());
+}
+
+// The art under the pointer is the prize the wheel pays: for every sector, turn the wheel to it
+// and look at which label, icon and wedge sit at the top of the screen.
+TEST_F(SpinWheelViewTest, TheSectorUnderThePointerShowsThePrizeItPays)
+{
+    Show();
+    for (std::size_t i = 0; i < SpinWheelView::Prizes.size(); ++i) {
+        SCOPED_TRACE(i);
+        view->SetAngle(static_cast<float>(i) * SpinWheelView::SectorAngle);
+        auto topmost = [](const auto& items) {
+            std::size_t best = 0;
+            for (std::size_t k = 0; k < items.size(); ++k) {
+                if (RectTransform::Of(items[k]->gameObject())->canvasCenter().y >
+                    RectTransform::Of(items[best]->gameObject())->canvasCenter().y) {
+                    best = k;
+                }
+            }
+            return items[best];
+        };
+        const SpinWheelView::Prize& prize = SpinWheelView::Prizes[i];
+        EXPECT_EQ(topmost(view->itemRewardTexts)->text(), "x" + std::to_string(prize.count));
+        EXPECT_EQ(topmost(view->itemRewardImage)->sprite(), prize.isSwap ? view->swapSprite : view->timerSprite);
+        // The wedge fills clockwise from its own top: its middle is half a sector on.
+        Transform* wedge = view->center->Find("Sector" + std::to_string(i));
+        ASSERT_NE(wedge, nullptr);
+        float middle = SpinWheelView::SectorAngle * 0.5f - wedge->worldAngleZ();
+        EXPECT_NEAR(std::abs(ShortestTurn(middle, 0)), 0, 0.01f);
+    }
+}
+
+TEST(SpinWheelSpeeds, AShippedSpinLastsFourToEightSeconds)
+{
+    std::ifstream in(std::filesystem::path(TW_SOURCE_DIR) / "assets/config/spinwheel.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto speeds = json::Read<SpinWheelView::Speeds>(text.str());
+    ASSERT_TRUE(speeds);
+    // Slowest start against the strongest braking, fastest against the weakest, snap included.
+    EXPECT_GE(speeds->minSpeedOfAnimation / 74, 4.0f);
+    EXPECT_LE(speeds->maxSpeedOfAnimation / 70 + SpinWheelView::SnapSeconds, 8.0f);
+}
+
+} // namespace
+} // namespace tw::test

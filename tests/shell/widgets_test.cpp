@@ -1,0 +1,158 @@
+// The small widgets screens carry: the advert/ticket mark, the spinner, the scrolling pattern
+// and the storage permission prompt.
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Permissions.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "src/profile/DataCenter.h"
+#include "src/shell/AdsIcon.h"
+#include "src/shell/AnimRotate.h"
+#include "src/shell/PermissionCheck.h"
+#include "src/shell/RawUVAnim.h"
+#include "tests/platform/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tw {
+namespace {
+
+class WidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Engine::Get().Reset();
+        Prefs::Instance().DeleteAll();
+        DataCenter::Init();
+    }
+    void TearDown() override
+    {
+        Engine::Get().Reset();
+        DataCenter::Shutdown();
+        Prefs::Instance().DeleteAll();
+        Permissions::Install(nullptr);
+    }
+};
+
+TEST_F(WidgetTest, AdsIconShowsTheTicketOnlyFromTheActivationAfterOneIsGained)
+{
+    GameObject* object = CreateUIObject("mark", nullptr);
+    object->SetActive(false);
+    auto* image = object->AddComponent<Image>();
+    auto* mark = object->AddComponent<AdsIcon>();
+    mark->spriteAd = std::make_shared<Sprite>();
+    mark->spriteTicket = std::make_shared<Sprite>();
+    object->SetActive(true);
+    EXPECT_EQ(image->sprite(), mark->spriteAd) << "no ticket: the advert, on the image of its own object";
+
+    DataCenter::instance->AddTicket(1);
+    Engine::Get().StepFrames(3);
+    EXPECT_EQ(image->sprite(), mark->spriteAd) << "it does not watch the profile while shown";
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(image->sprite(), mark->spriteTicket);
+
+    DataCenter::instance->AddTicket(-1);
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(image->sprite(), mark->spriteAd) << "the last ticket spent";
+}
+
+TEST_F(WidgetTest, AnimRotateFollowsGameTimeUnlessToldToKeepTurningWhilePaused)
+{
+    struct Case {
+        bool timeSacle;
+        float timeScale;
+        float degreesAfterSixtyFrames;
+    };
+    // Sixty frames of 1/60 s; with timeSacle off every frame counts 0.01 s.
+    const Case cases[] = {{true, 1, -60}, {true, 0, 0}, {false, 0, -36}, {false, 1, -36}};
+    for (const Case& c : cases) {
+        Engine::Get().Reset();
+        auto* spin = GameObject::Create("spin")->AddComponent<AnimRotate>();
+        spin->timeSacle = c.timeSacle;
+        Engine::Get().Step();
+        Time::timeScale = c.timeScale;
+        const float before = spin->transform().localEulerAngles().z;
+        Engine::Get().StepFrames(60);
+        EXPECT_NEAR(spin->transform().localEulerAngles().z - before, c.degreesAfterSixtyFrames, 0.05f)
+            << "timeSacle " << c.timeSacle << ", time scale " << c.timeScale;
+    }
+}
+
+TEST_F(WidgetTest, RawUVAnimWrapsEachAxisBackToZeroOnceItLeavesMinusOneToOne)
+{
+    GameObject* object = CreateUIObject("pattern", nullptr);
+    auto* image = object->AddComponent<RawImage>();
+    image->uvRect = {0, 0, 3.6f, 6.4f};
+    auto* anim = object->AddComponent<RawUVAnim>();
+    anim->img = image;
+    anim->speed = {0.5f, -0.4f};
+
+    Engine::Get().StepSeconds(2.0);
+    EXPECT_NEAR(anim->uvOffset.x, 1.0f, 0.01f) << "1 itself is still inside";
+    EXPECT_NEAR(anim->uvOffset.y, -0.8f, 0.01f);
+    Engine::Get().StepFrames(2);
+    EXPECT_NEAR(anim->uvOffset.x, 0.0f, 0.01f) << "a little over 2 s at 0.5 per second starts again";
+    EXPECT_LT(anim->uvOffset.y, -0.8f) << "the other axis goes on";
+    Engine::Get().StepSeconds(1.0);
+    EXPECT_NEAR(anim->uvOffset.x, 0.5f, 0.03f) << "and scrolls on from there";
+    EXPECT_GT(anim->uvOffset.y, -0.5f) << "y wrapped past -1 in its own time";
+    EXPECT_FLOAT_EQ(image->uvRect.x, anim->uvOffset.x);
+    EXPECT_FLOAT_EQ(image->uvRect.y, anim->uvOffset.y);
+    EXPECT_FLOAT_EQ(image->uvRect.width, 3.6f) << "the window keeps its size";
+    EXPECT_FLOAT_EQ(image->uvRect.height, 6.4f);
+}
+
+// A system that has not granted anything yet and counts what it is asked.
+class DenyingPermissions : public PermissionService {
+public:
+    explicit DenyingPermissions(std::vector<std::string>& asked) : asked_(asked) {}
+    bool IsGranted(std::string_view) const override { return false; }
+    void Request(std::string_view permission) override { asked_.emplace_back(permission); }
+
+private:
+    std::vector<std::string>& asked_;
+};
+
+TEST_F(WidgetTest, PermissionAlreadyGrantedRunsTheActionAtOnceWithoutThePanel)
+{
+    PermissionCheck* check = PermissionCheck::Build(nullptr);
+    ASSERT_NE(check->panel, nullptr);
+    EXPECT_FALSE(check->panel->activeSelf()) << "hidden from the start";
+    int runs = 0;
+    check->RequestPermission([&] { ++runs; });
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(check->panel->activeSelf());
+}
+
+TEST_F(WidgetTest, PermissionNotGrantedShowsThePanelAndItsButtonRunsTheActionAfterTheAnswer)
+{
+    std::vector<std::string> asked;
+    Permissions::Install(std::make_unique<DenyingPermissions>(asked));
+    PermissionCheck* check = PermissionCheck::Build(nullptr);
+    int runs = 0;
+    test::LogCapture log;
+    check->RequestPermission([&] { ++runs; });
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(check->panel->activeSelf());
+    EXPECT_TRUE(log.Contains("需要用户授权存储"));
+    EXPECT_TRUE(asked.empty()) << "the system is asked only from the panel's button";
+
+    check->ClickPermission();
+    EXPECT_FALSE(check->panel->activeSelf());
+    EXPECT_EQ(asked, std::vector<std::string>{PermissionCheck::StoragePermission});
+    Engine::Get().StepSeconds(0.5);
+    EXPECT_EQ(runs, 0) << "the system's prompt gets 0.6 s of game time";
+    Engine::Get().StepSeconds(0.15);
+    EXPECT_EQ(runs, 1) << "the action runs whatever the player answered";
+}
+
+} // namespace
+} // namespace tw
