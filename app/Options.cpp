@@ -163,6 +163,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
             }
             continue;
         }
+        if (name == "--tool") {
+            // "--tool ttt maps/normal_3": the tool's name, then the level it opens.
+            if (!value && i + 1 < args.size()) {
+                value = args[++i];
+            }
+            if (!value || *value != "ttt") {
+                return Fail("--tool: expected ttt");
+            }
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
+                return Fail("--tool ttt needs a level resource (e.g. maps/normal_3)");
+            }
+            line.options.tttLevel = args[++i];
+            continue;
+        }
         auto it = ValueOptions().find(name);
         if (it == ValueOptions().end()) {
             return Fail(name.starts_with("-") ? "unknown option " + name : "unexpected argument '" + name + "'");
@@ -198,6 +212,8 @@ const char* UsageText()
            "  --script FILE            run a QA script (- reads standard input, line by line)\n"
            "  --screenshot FILE        save the last frame as a PNG after the run\n"
            "  --frames N               end the run after N frames\n"
+           "  --tool ttt NAME          the level authoring tool on the level resource NAME\n"
+           "                           (e.g. maps/normal_3); Save writes under DATA/Resources\n"
            "  --developer              show the developer button of the settings screen\n"
            "  --version                print the version and exit\n"
            "  --help                   print this text and exit\n"

@@ -24,6 +24,8 @@ struct Options {
     std::filesystem::path screenshot;  // empty: none after the run
     std::optional<int> frames;
     GameOptions game;
+    // `--tool ttt NAME`: the level authoring tool on the level resource NAME instead of the game.
+    std::optional<std::string> tttLevel;
 };
 
 struct CommandLine {

@@ -2,12 +2,23 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Prefs.h"
+#include "engine/tween/TweenRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <limits>
 
 namespace tw {
+namespace {
+// Before main: the time the first frame is counted from.
+const auto processStart = std::chrono::steady_clock::now();
+} // namespace
 
 FrameServices::FrameServices()
 {
@@ -22,7 +33,7 @@ FrameServices::~FrameServices()
 }
 
 RunLoop::RunLoop(Backend& backend, std::optional<int> maxFrames)
-    : backend_(backend), maxFrames_(maxFrames), delta_(Engine::FixedStep)
+    : backend_(backend), maxFrames_(maxFrames), delta_(Engine::FixedStep), recorder_(backend.device())
 {
 }
 
@@ -37,27 +48,56 @@ bool RunLoop::Frame()
     }
     Engine::Get().Step(delta_);
     ++played_;
+    bool drew = false;
     if (!backend_.headless()) {
-        Draw();
+        if (backend_.TakeRedrawRequest()) {
+            recorder_.Invalidate();
+        }
+        drew = Draw();
+        if (drew) {
+            backend_.Present();
+        }
     }
-    delta_ = backend_.WaitForNextFrame();
+    delta_ = backend_.WaitForNextFrame(drew ? 0 : SecondsUntilDue());
     return true;
 }
 
-void RunLoop::Draw()
+double RunLoop::SecondsUntilDue()
+{
+    if (TweenRunner::Get().HasLive()) {
+        return 0;
+    }
+    return Engine::Get().SecondsUntilDue();
+}
+
+bool RunLoop::Draw()
 {
     Camera* camera = Camera::main();
-    RenderDevice& device = backend_.device();
-    device.BeginFrame(camera ? camera->backgroundColor : Color::Black());
-    world_.Draw(device);
-    ui_.Draw(device);
-    device.EndFrame();
+    recorder_.BeginFrame(camera ? camera->backgroundColor : Color::Black());
+    world_.Draw(recorder_);
+    ui_.Draw(recorder_);
+    recorder_.EndFrame();
+    if (!recorder_.Changed()) {
+        return false;
+    }
+    recorder_.Play();
+    if (!firstFrameShown_ && !backend_.headless()) {
+        firstFrameShown_ = true;
+        std::chrono::duration<double> since = std::chrono::steady_clock::now() - processStart;
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.3f", since.count());
+        Log::Info(std::string("First frame shown ") + seconds + " s after start");
+    }
+    return true;
 }
 
 bool RunLoop::Screenshot(const std::filesystem::path& file)
 {
+    recorder_.Invalidate();
     Draw();
-    return backend_.SaveScreenshot(file);
+    bool saved = backend_.SaveScreenshot(file);
+    backend_.Present();
+    return saved;
 }
 
 } // namespace tw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gfx/FrameRecorder.h"
 #include "engine/gfx/WorldRenderer.h"
 #include "engine/ui/UIRenderer.h"
 
@@ -25,9 +26,11 @@ private:
     int prefsHook_ = 0;
 };
 
-// Plays frames on a backend: events in, one engine step, the picture out. Window runs draw
-// every frame and keep to the target frame rate; headless runs step a fixed 1/60 s as fast as
-// they can and draw only when a screenshot is taken.
+// Plays frames on a backend: events in, one engine step, the picture out. A window run draws
+// and shows a frame only when its picture differs from the one on screen, keeps to the target
+// frame rate while anything moves, and otherwise sleeps until an event or the next thing due
+// (a routine's wait, a delayed destroy). Headless runs step a fixed 1/60 s as fast as they can
+// and draw only when a screenshot is taken.
 class RunLoop {
 public:
     // No frame limit when `maxFrames` is empty.
@@ -40,15 +43,20 @@ public:
     int framesPlayed() const { return played_; }
 
 private:
-    void Draw();
+    // Draws the frame on the device when it differs from the one last shown.
+    bool Draw();
+    // Unscaled seconds in which nothing on screen can change without an event.
+    static double SecondsUntilDue();
 
     Backend& backend_;
     std::optional<int> maxFrames_;
     int played_ = 0;
     bool closed_ = false;
+    bool firstFrameShown_ = false;
     double delta_;
     WorldRenderer world_;
     UIRenderer ui_;
+    FrameRecorder recorder_;
 };
 
 } // namespace tw

@@ -13,9 +13,14 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SystemInfo.h"
+#include "src/screens/level/TTTScene.h"
 #include "src/shell/GameEntry.h"
+#ifdef TW_LEVEL_CHECKER
+#include "tools/levelkit/LevelCheck.h"
+#endif
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,23 +28,50 @@ namespace {
 
 using namespace tw;
 
-void OpenDataFolder(const Options& options)
+// False when another running game has the data folder: two games saving into one folder
+// overwrite each other's progress.
+bool OpenDataFolder(const Options& options)
 {
     std::filesystem::path dir = ResolveDataDir(options.dataDir);
     // Without a data folder the game still runs; it just forgets everything on exit.
     if (!EnsureDirectory(dir)) {
         Log::Error("Data folder unusable, nothing will be saved: " + dir.string());
-        return;
+        return true;
+    }
+    if (!HoldLockFile(dir / "twistwork.lock")) {
+        std::fprintf(stderr, "twistwork: the data folder %s is in use by another running game\n", dir.c_str());
+        return false;
     }
     Log::SetFile(dir / "twistwork.log");
     Prefs::Open(dir);
     AnalyticsSink::Install(std::make_unique<LocalAnalytics>(dir));
     Log::Info("Data folder: " + dir.string());
+    return true;
+}
+
+// The authoring tool's Check runs the project's level checker where the build has one.
+TTT::Checker LevelChecker()
+{
+#ifdef TW_LEVEL_CHECKER
+    return [](const std::string& name, const std::string& text) {
+        std::vector<std::string> lines;
+        for (const auto& fault : levels::CheckLevelText(text, levels::KindFromFileName(name))) {
+            lines.push_back(levels::FormatFault(name, fault));
+        }
+        return lines;
+    };
+#else
+    return {};
+#endif
 }
 
 int Run(const Options& options)
 {
-    OpenDataFolder(options);
+    if (!OpenDataFolder(options)) {
+        return 1;
+    }
+    // The data folder was opened just above; the authoring tool saves below it.
+    const std::filesystem::path dataFolder = ResolveDataDir(options.dataDir);
     SystemInfo::SetAppVersion(TW_VERSION);
     SystemInfo::SetLanguageOverride(options.game.language);
     if (options.seed) {
@@ -65,16 +97,22 @@ int Run(const Options& options)
     }
     Input::Install();
     FrameServices services;
-    RegisterGameScenes(options.game);
+    std::function<void()> start = StartGame;
+    if (options.tttLevel) {
+        RegisterTttScene({*options.tttLevel, dataFolder, LevelChecker()});
+        start = [] { Engine::Get().LoadScene(0); };
+    } else {
+        RegisterGameScenes(options.game);
+    }
 
     RunLoop loop(*backend, options.frames);
     int status = 0;
     if (options.script) {
         HarnessHost host{[&] { return loop.Frame(); }, [&](const auto& file) { return loop.Screenshot(file); },
-                         StartGame};
+                         start};
         status = RunScriptSource(*options.script, host);
     } else {
-        StartGame();
+        start();
         while (loop.Frame()) {
         }
     }

@@ -17,6 +17,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace tw {
 namespace {
@@ -182,6 +183,10 @@ bool Backend::PumpEvents()
                 e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
                 FitToWindow();
             }
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                redraw_ = true;
+            }
             break;
         case SDL_DISPLAYEVENT: FitToWindow(); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -221,13 +226,27 @@ bool Backend::PumpEvents()
     return open;
 }
 
-double Backend::WaitForNextFrame()
+void Backend::Present()
+{
+    if (windowDevice_) {
+        windowDevice_->Present();
+    }
+}
+
+bool Backend::TakeRedrawRequest() { return std::exchange(redraw_, false); }
+
+double Backend::WaitForNextFrame(double idleSeconds)
 {
     if (options_.headless) {
         return Engine::FixedStep;
     }
-    windowDevice_->Present();
     int target = Engine::Get().targetFrameRate > 0 ? Engine::Get().targetFrameRate : 60;
+    if (idleSeconds * target > 1.5) {
+        // Nothing to show before then: sleep in the event queue, not in a frame loop.
+        int ms = static_cast<int>(std::min(idleSeconds, MaxIdleSleep) * 1000);
+        SDL_WaitEventTimeout(nullptr, std::max(ms, 1));
+        return pacer_->Restart();
+    }
     return pacer_->WaitForNextFrame(options_.vsync ? 0 : target);
 }
 

@@ -35,9 +35,13 @@ struct BackendOptions {
 // audio device for the engine; closing it takes them away again. One backend at a time.
 //
 // A frame of the app: PumpEvents → Engine::Step → BeginFrame / world / UI / EndFrame on
-// device() → WaitForNextFrame (window runs).
+// device() and Present, when the picture changed → WaitForNextFrame (window runs).
 class Backend {
 public:
+    // The longest sleep of an idle window: Engine::Step takes no more time than this in one
+    // frame, so the game's clock keeps up with the wall's.
+    static constexpr double MaxIdleSleep = 0.25;
+
     // Nothing (after a log line) when SDL can't give a window or a renderer.
     static std::unique_ptr<Backend> Open(const BackendOptions& options);
     ~Backend();
@@ -53,10 +57,18 @@ public:
     // window. Screen follows the window's size.
     bool PumpEvents();
 
+    // Shows the frame last drawn on device() in the window.
+    void Present();
+    // Whether the window needs its picture drawn again whatever changed (it was uncovered or
+    // resized); asking clears it.
+    bool TakeRedrawRequest();
+
     // Sleeps out the rest of the frame in window runs (by Engine::targetFrameRate, 60 when it
-    // is unset); returns the seconds the frame took, for Engine::Step. Headless runs return the
+    // is unset). When nothing is due for `idleSeconds`, it sleeps that long instead (at most a
+    // quarter of a second, so game time keeps up with the clock), or until an event comes.
+    // Returns the seconds since the last frame, for Engine::Step. Headless runs return the
     // fixed step at once.
-    double WaitForNextFrame();
+    double WaitForNextFrame(double idleSeconds = 0);
 
     // Writes the frame last ended (before it is shown, on a window) as a PNG.
     bool SaveScreenshot(const std::filesystem::path& path);
@@ -77,6 +89,7 @@ private:
     Letterbox letterbox_;
     long long primaryFinger_ = -1;
     bool pointerDown_ = false;
+    bool redraw_ = true;
     std::unique_ptr<FramePacer> pacer_;
 };
 

@@ -31,4 +31,13 @@ double FramePacer::WaitForNextFrame(int targetFrameRate)
     return std::max(delta, 0.001);
 }
 
+double FramePacer::Restart()
+{
+    std::uint64_t now = SDL_GetTicks64();
+    double delta = last_ == 0 ? 1.0 / 60.0 : static_cast<double>(now - last_) / 1000.0;
+    last_ = now;
+    due_ = static_cast<double>(now);
+    return std::max(delta, 0.001);
+}
+
 } // namespace tw

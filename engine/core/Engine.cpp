@@ -217,6 +217,20 @@ void Engine::RunUpdates(bool late)
     }
 }
 
+double Engine::SecondsUntilDue() const
+{
+    if (!pendingStart_.empty() || pendingScene_ >= 0) {
+        return 0;
+    }
+    double soonest = routines_.SecondsUntilDue();
+    for (const auto& d : pendingDestroy_) {
+        if (d.object && Time::timeScale > 0) {
+            soonest = std::min(soonest, std::max(0.0, (d.at - Time::timeExact) / Time::timeScale));
+        }
+    }
+    return soonest;
+}
+
 void Engine::QueueDestroy(GameObject& o, double atGameTime) { pendingDestroy_.push_back({WeakRef<GameObject>(&o), atGameTime}); }
 
 void Engine::ApplyDestroys()

@@ -48,6 +48,10 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& sceneRoots() const { return sceneRoots_; }
     const std::vector<std::unique_ptr<GameObject>>& persistentRoots() const { return persistentRoots_; }
     std::size_t ActiveComponentCount() const;
+    // Unscaled seconds until the engine has work of its own: a routine's wait ends, a delayed
+    // destroy comes due, a new component starts, a scene loads (0 for the last two). Infinity
+    // when nothing is scheduled; tweens and input are the caller's to add.
+    double SecondsUntilDue() const;
 
     int targetFrameRate = -1;
 

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -9,6 +10,9 @@ namespace {
 
 struct LogState {
     std::ofstream file;
+    std::filesystem::path path;
+    std::uintmax_t size = 0;
+    std::uintmax_t limit = Log::DefaultFileLimit;
     bool echo = true;
     std::deque<std::string> recent;
     std::map<int, Log::Listener> listeners;
@@ -31,6 +35,20 @@ const char* Prefix(LogLevel level)
     return "";
 }
 
+// The full file becomes "<name>.1" (replacing the one before) and a fresh file starts, so a
+// long session keeps at most two files' worth of log.
+void Rotate(LogState& s)
+{
+    s.file.close();
+    std::filesystem::path old = s.path;
+    old += ".1";
+    std::error_code ec;
+    std::filesystem::rename(s.path, old, ec);
+    s.file.clear();
+    s.file.open(s.path, ec ? std::ios::app : std::ios::trunc);
+    s.size = ec ? std::filesystem::file_size(s.path, ec) : 0;
+}
+
 } // namespace
 
 void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
@@ -49,8 +67,12 @@ void Log::Write(LogLevel level, std::string_view message)
         std::fprintf(stderr, "%s\n", line.c_str());
     }
     if (s.file.is_open()) {
+        if (s.size > 0 && s.size + line.size() + 1 > s.limit) {
+            Rotate(s);
+        }
         s.file << line << '\n';
         s.file.flush();
+        s.size += line.size() + 1;
     }
     s.recent.push_back(line);
     if (s.recent.size() > RecentCapacity) {
@@ -63,12 +85,22 @@ void Log::Write(LogLevel level, std::string_view message)
     }
 }
 
-void Log::SetFile(const std::filesystem::path& path)
+void Log::SetFile(const std::filesystem::path& path, std::uintmax_t limitBytes)
 {
     auto& s = State();
     s.file.close();
     s.file.clear();
+    s.path = path;
+    s.limit = limitBytes;
     s.file.open(path, std::ios::app);
+    std::error_code ec;
+    s.size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        s.size = 0;
+    }
+    if (s.file.is_open() && s.size >= s.limit) {
+        Rotate(s);
+    }
     if (!s.file.is_open()) {
         Warning("log: cannot open " + path.string() + ", logging to stderr only");
     }

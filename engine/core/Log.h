@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -19,8 +20,10 @@ public:
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
-    // Opens (appends to) the log file; an unwritable path leaves logging to stderr only.
-    static void SetFile(const std::filesystem::path& path);
+    // Opens (appends to) the log file; an unwritable path leaves logging to stderr only. When
+    // the file reaches `limitBytes` it is kept as "<path>.1" (one old file) and a new one begins.
+    static constexpr std::uintmax_t DefaultFileLimit = 1024 * 1024;
+    static void SetFile(const std::filesystem::path& path, std::uintmax_t limitBytes = DefaultFileLimit);
     static void SetEcho(bool toStderr);
 
     // The most recent lines, oldest first (at most RecentCapacity).

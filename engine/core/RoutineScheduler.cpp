@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tw {
 
@@ -68,6 +69,27 @@ std::size_t RoutineScheduler::LiveCount() const
 {
     return static_cast<std::size_t>(
         std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; }));
+}
+
+double RoutineScheduler::SecondsUntilDue() const
+{
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& e : entries_) {
+        if (e->stopped) {
+            continue;
+        }
+        switch (e->handle.promise().wait.kind) {
+        case WaitKind::GameSeconds:
+            // Game time stands still at a time scale of 0: such a wait comes when the scale moves.
+            if (Time::timeScale > 0) {
+                soonest = std::min(soonest, std::max(0.0, (e->dueAt - Time::timeExact) / Time::timeScale));
+            }
+            break;
+        case WaitKind::RealSeconds: soonest = std::min(soonest, std::max(0.0, e->dueAt - Time::unscaledTimeExact)); break;
+        default: return 0;
+        }
+    }
+    return soonest;
 }
 
 void RoutineScheduler::Resume(Entry& entry)

@@ -22,6 +22,9 @@ public:
     void StopAll(const Component& owner);
     bool IsRunning(const Component& owner, std::string_view name) const;
     std::size_t LiveCount() const;
+    // Unscaled seconds until a routine is due to resume: 0 when one waits for the next frame,
+    // infinity when none waits on anything that will come.
+    double SecondsUntilDue() const;
 
     // Resume the routines waiting on time or on the next frame.
     void ResumeDue();

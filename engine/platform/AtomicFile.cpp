@@ -3,12 +3,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 
 #include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tw {
 namespace {
+
+constexpr const char* TempMark = ".tmp-";
 
 bool Fail(std::string* error, std::string what)
 {
@@ -28,43 +33,80 @@ void SyncFolder(const std::filesystem::path& folder)
     }
 }
 
+// The file a chain of symbolic links ends at (the path itself when it is no link). Renaming over
+// a link would replace the link with a plain file.
+std::filesystem::path LinkTarget(std::filesystem::path path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) {
+            break;
+        }
+        std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+        if (ec) {
+            break;
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
+
+bool WriteAll(int fd, std::string_view content)
+{
+    while (!content.empty()) {
+        ssize_t n = ::write(fd, content.data(), content.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        content.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
 } // namespace
 
-std::filesystem::path AtomicTempPath(const std::filesystem::path& path)
+bool IsAtomicLeftover(const std::filesystem::path& file, const std::filesystem::path& path)
 {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    return temp;
+    const std::string name = file.filename().string();
+    const std::string prefix = path.filename().string() + TempMark;
+    return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content, std::string* error)
 {
-    const std::filesystem::path temp = AtomicTempPath(path);
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file) {
-        return Fail(error, "cannot create " + temp.string());
+    const std::filesystem::path target = LinkTarget(path);
+    // A fresh name every time: a stale temporary, or whatever sits at an old fixed name, can
+    // never block a save.
+    std::string temp = target.string() + TempMark + "XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        return Fail(error, "cannot create a temporary file next to " + target.string());
     }
-    bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    written = std::fflush(file) == 0 && written;
-    written = ::fsync(::fileno(file)) == 0 && written;
+    bool written = WriteAll(fd, content);
+    written = ::fsync(fd) == 0 && written;
     if (!written) {
         int saved = errno;
-        std::fclose(file);
-        std::remove(temp.c_str());
+        ::close(fd);
+        ::unlink(temp.c_str());
         errno = saved;
-        return Fail(error, "cannot write " + temp.string());
+        return Fail(error, "cannot write " + temp);
     }
-    if (std::fclose(file) != 0) {
-        std::remove(temp.c_str());
-        return Fail(error, "cannot close " + temp.string());
+    // mkstemp makes the file private; a saved file is as readable as one the game creates.
+    ::fchmod(fd, 0644);
+    if (::close(fd) != 0) {
+        ::unlink(temp.c_str());
+        return Fail(error, "cannot close " + temp);
     }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    if (std::rename(temp.c_str(), target.c_str()) != 0) {
         int saved = errno;
-        std::remove(temp.c_str());
+        ::unlink(temp.c_str());
         errno = saved;
-        return Fail(error, "cannot replace " + path.string());
+        return Fail(error, "cannot replace " + target.string());
     }
-    SyncFolder(path.parent_path());
+    SyncFolder(target.parent_path());
     return true;
 }
 

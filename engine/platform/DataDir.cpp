@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace tw {
 namespace {
 
@@ -44,6 +48,21 @@ bool EnsureDirectory(const std::filesystem::path& dir)
         return false;
     }
     return true;
+}
+
+bool HoldLockFile(const std::filesystem::path& file)
+{
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        // A folder where no lock can be made cannot be shared safely either; play on.
+        Log::Warning("data dir: cannot create the lock file " + file.string());
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    return true; // the descriptor stays open, and the lock held, until the process ends
 }
 
 } // namespace tw

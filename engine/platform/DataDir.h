@@ -11,4 +11,8 @@ std::filesystem::path ResolveDataDir(const std::filesystem::path& override = {})
 // Creates `dir` and its parents when missing; false (with a log line) when that fails.
 bool EnsureDirectory(const std::filesystem::path& dir);
 
+// Takes the lock file `file` for the rest of the process (the system drops it when the process
+// ends, however it ends). False when another running process holds it.
+bool HoldLockFile(const std::filesystem::path& file);
+
 } // namespace tw

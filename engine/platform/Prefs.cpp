@@ -18,7 +18,12 @@ namespace {
 constexpr const char* IntTag = "int";
 constexpr const char* TextTag = "text";
 
-std::optional<Prefs::Entry> ReadEntry(const json::Value& value)
+// The file is read and written with a sorted map, not the order-keeping JSON value: that one
+// finds a key by walking all of them, which made a file of 200,000 keys take a minute. Sorted
+// is the store's own order, so the file keeps its order.
+using FileJson = nlohmann::json;
+
+std::optional<Prefs::Entry> ReadEntry(const FileJson& value)
 {
     if (!value.is_object() || value.size() != 1) {
         return std::nullopt;
@@ -67,8 +72,21 @@ Prefs& Prefs::Open(const std::filesystem::path& dataDir)
     return *Shared();
 }
 
+void Prefs::RemoveLeftovers() const
+{
+    // Temporaries of a game killed while it saved. The data folder belongs to one running game,
+    // so none of them is being written now.
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(path_.parent_path(), ec)) {
+        if (IsAtomicLeftover(entry.path(), path_) && entry.is_regular_file(ec)) {
+            std::filesystem::remove(entry.path(), ec);
+        }
+    }
+}
+
 void Prefs::Load()
 {
+    RemoveLeftovers();
     std::error_code ec;
     auto status = std::filesystem::status(path_, ec);
     if (!std::filesystem::exists(status)) {
@@ -87,16 +105,19 @@ void Prefs::Load()
         SetAside("cannot be read");
         return;
     }
-    std::string error;
-    json::Value root = json::Parse(text.str(), &error);
+    const std::string content = text.str();
+    const bool tooDeep = json::NestedTooDeep(content);
+    FileJson root = tooDeep ? FileJson(FileJson::value_t::discarded) : FileJson::parse(content, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        SetAside(root.is_discarded() ? "is " + error : "is not a JSON object");
+        SetAside(tooDeep ? "is nested deeper than " + std::to_string(json::MaxDepth) + " levels"
+                 : root.is_discarded() ? "is not valid JSON"
+                                       : "is not a JSON object");
         return;
     }
     int unreadable = 0;
     for (const auto& [key, value] : root.items()) {
         if (auto entry = ReadEntry(value)) {
-            entries_.emplace(key, std::move(*entry));
+            entries_.emplace_hint(entries_.end(), key, std::move(*entry));
         } else {
             ++unreadable;
         }
@@ -192,23 +213,26 @@ bool Prefs::Flush()
         dirty_ = false;
         return true;
     }
-    json::Value root = json::Value::object();
+    FileJson root = FileJson::object();
     for (const auto& [key, entry] : entries_) {
-        json::Value item = json::Value::object();
+        FileJson item = FileJson::object();
         if (const auto* number = std::get_if<std::int32_t>(&entry)) {
             item[IntTag] = *number;
         } else {
             item[TextTag] = std::get<std::string>(entry);
         }
-        root[key] = std::move(item);
+        root.emplace(key, std::move(item));
     }
     // A text that is not valid UTF-8 is written with replacement characters rather than lost.
-    std::string text = root.dump(2, ' ', false, json::Value::error_handler_t::replace) + "\n";
+    std::string text = root.dump(2, ' ', false, FileJson::error_handler_t::replace) + "\n";
     std::string error;
     if (!WriteFileAtomically(path_, text, &error)) {
         // The main loop retries every frame; one line per run of failures is enough.
         if (failedWrites_++ == 0) {
             Log::Error("prefs: not saved, will retry: " + error);
+            if (SaveFailedAction()) {
+                SaveFailedAction()();
+            }
         }
         return false;
     }
@@ -230,10 +254,21 @@ void Prefs::FlushIfDirty()
 json::Value Prefs::Dump() const
 {
     json::Value out = json::Value::object();
+    // The keys are unique already: appended straight, not looked up one by one.
+    auto& members = static_cast<json::Value::object_t::Container&>(out.get_ref<json::Value::object_t&>());
+    members.reserve(entries_.size());
     for (const auto& [key, entry] : entries_) {
-        std::visit([&, &name = key](const auto& value) { out[name] = value; }, entry);
+        std::visit([&, &name = key](const auto& value) { members.emplace_back(name, json::Value(value)); }, entry);
     }
     return out;
+}
+
+void Prefs::SetSaveFailedAction(std::function<void()> action) { SaveFailedAction() = std::move(action); }
+
+std::function<void()>& Prefs::SaveFailedAction()
+{
+    static std::function<void()> action;
+    return action;
 }
 
 } // namespace tw

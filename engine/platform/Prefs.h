@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -44,6 +45,10 @@ public:
     bool Dirty() const { return dirty_; }
     void FlushIfDirty();
 
+    // Runs at the first failed write after a good one (once per run of failures), so that the
+    // player can be told once, not every frame the store retries.
+    static void SetSaveFailedAction(std::function<void()> action);
+
     const std::map<std::string, Entry, std::less<>>& Entries() const { return entries_; }
     // Every key with its value as a plain JSON number or string, keys in order.
     json::Value Dump() const;
@@ -51,7 +56,9 @@ public:
     const std::filesystem::path& FilePath() const { return path_; }
 
 private:
+    static std::function<void()>& SaveFailedAction();
     void Load();
+    void RemoveLeftovers() const;
     void SetAside(const std::string& reason);
     void Store(std::string_view key, Entry entry);
 

@@ -185,6 +185,12 @@ double TweenRunner::Span(const Record& r) const
     return r.delay + r.loops * r.duration;
 }
 
+bool TweenRunner::HasLive() const
+{
+    return std::any_of(active_.begin(), active_.end(),
+                       [&](std::uint32_t i) { return records_[i]->state == Record::State::Live; });
+}
+
 void TweenRunner::Advance()
 {
     Busy busy(*this);

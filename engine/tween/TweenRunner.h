@@ -39,6 +39,8 @@ public:
 
     // Advances one frame; the engine calls it in the Tweens phase.
     void Advance();
+    // Whether any tween is still to advance (a paused one counts: it may be played again).
+    bool HasLive() const;
 
     struct Child {
         std::uint32_t index;

@@ -216,14 +216,14 @@ std::shared_ptr<Sprite> PieceArt::Skin(const std::string& name)
              float k = std::fabs(std::fmod(a * 5 / (2 * Pi) + 10.5f, 1.0f) - 0.5f) * 2;
              return Disc(r, 0.28f + 0.30f * (1 - k), aa * 2);
          }},
-        {"skin_3", [](float u, float v, float aa) {  // hex socket
+        {"skin_3", [](float u, float v, float aa) {  // hex socket round a pin
              float hex = std::max(std::fabs(u) * 0.866f + std::fabs(v) * 0.5f, std::fabs(v));
-             return Disc(hex, 0.42f, aa);
+             return Disc(hex, 0.46f, aa) * (1 - Disc(std::hypot(u, v), 0.2f, aa));
          }},
-        {"skin_4", [](float u, float v, float aa) {  // heart
-             float x = u * 1.6f, y = v * 1.6f + 0.25f;
-             float f = std::pow(x * x + y * y - 1, 3.0f) - x * x * y * y * y;
-             return Smooth(aa * 20, -aa * 20, f);
+        {"skin_4", [](float u, float v, float aa) {  // heart: two lobes over a point
+             float lobes = std::min(std::hypot(u + 0.24f, v - 0.14f), std::hypot(u - 0.24f, v - 0.14f)) - 0.27f;
+             float point = std::max((std::fabs(u) - (v + 0.56f) * 0.78f) * 0.79f, v - 0.16f);
+             return Smooth(aa, -aa, std::min(lobes, point));
          }},
         {"skin_5", [](float u, float v, float aa) {  // four-petal flower
              float best = 10;
@@ -232,6 +232,20 @@ std::shared_ptr<Sprite> PieceArt::Skin(const std::string& name)
                  best = std::min(best, std::hypot(u - 0.3f * std::cos(a), v - 0.3f * std::sin(a)));
              }
              return std::max(Disc(best, 0.22f, aa), Disc(std::hypot(u, v), 0.18f, aa));
+         }},
+        {"skin_6", [](float u, float v, float aa) {  // triangle socket
+             float edge = std::max({-v - 0.25f, v * 0.5f + u * 0.866f - 0.25f, v * 0.5f - u * 0.866f - 0.25f});
+             return Smooth(aa, -aa, edge - 0.12f);
+         }},
+        {"skin_7", [](float u, float v, float aa) {  // square socket
+             return Disc(std::max(std::fabs(u), std::fabs(v)), 0.34f, aa);
+         }},
+        {"skin_8", [](float u, float v, float aa) {  // ring round a dot
+             float r = std::hypot(u, v);
+             return std::max(Disc(std::fabs(r - 0.46f), 0.09f, aa), Disc(r, 0.14f, aa));
+         }},
+        {"skin_9", [](float u, float v, float aa) {  // crescent moon
+             return Disc(std::hypot(u, v), 0.55f, aa) * (1 - Disc(std::hypot(u - 0.26f, v - 0.16f), 0.45f, aa));
          }},
     };
     auto it = shapes.find(name);

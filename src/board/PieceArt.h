@@ -22,7 +22,7 @@ public:
     static std::shared_ptr<Sprite> Shadow();
     static std::shared_ptr<Sprite> AdBadge();
     static std::shared_ptr<Sprite> Spark();
-    // The turning part of a screw for a skin ("skin_0" … "skin_5"); unknown names get skin 0.
+    // The turning part of a screw for a skin ("skin_0" … "skin_9"); unknown names get skin 0.
     static std::shared_ptr<Sprite> Skin(const std::string& name);
 
     // The board piece: hole, shadow, screw (head, turning part, rim), advert badge, sparks.

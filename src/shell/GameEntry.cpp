@@ -3,16 +3,19 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Inspector.h"
+#include "engine/platform/Prefs.h"
 #include "engine/services/LocalAdsProvider.h"
 #include "src/board/BoardInspector.h"
+#include "src/screens/level/LevelInspector.h"
 #include "src/screens/level/PuzzleInspector.h"
 #include "src/screens/level/TutorialInspector.h"
 #include "src/screens/meta/EconomyInspector.h"
 #include "src/screens/meta/RewardsInspector.h"
+#include "src/shell/LocalInit.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/SceneIndex.h"
-#include "src/shell/StartGame.h"
 #include "src/shell/SoundManager.h"
+#include "src/shell/StartGame.h"
 #include "src/shell/Tips.h"
 
 namespace tw {
@@ -34,7 +37,10 @@ void RegisterGameScenes(const GameOptions& options)
     Engine::Get().RegisterScene(SceneIndex::Loading,
                                 [] { StartGame::Build(static_cast<float>(Options().loadingTime)); });
     Engine::Get().RegisterScene(SceneIndex::Main, BuildMainScene);
+    // A save that fails is retried every frame; the player hears of it once per run of failures.
+    Prefs::SetSaveFailedAction([] { Tips::ShowTip(LocalInit::Get("SaveFailed")); });
     RegisterBoardInspector();
+    RegisterLevelInspector();
     RegisterPuzzleInspector();
     RegisterTutorialInspector();
     RegisterRewardsInspector();

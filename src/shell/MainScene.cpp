@@ -21,12 +21,14 @@
 #include "src/screens/meta/DailyView.h"
 #include "src/screens/meta/HomeView.h"
 #include "src/screens/meta/SkinManager.h"
+#include "src/screens/meta/SkinsView.h"
 #include "src/screens/meta/SpinWheelView.h"
 #include "src/screens/meta/TaskManager.h"
 #include "src/screens/meta/TaskView.h"
 #include "src/shell/AdManager.h"
 #include "src/shell/AnalyticsReporter.h"
 #include "src/shell/BoardBackdrop.h"
+#include "src/shell/GameBoardHost.h"
 #include "src/shell/LocalInit.h"
 #include "src/shell/LogicManager.h"
 #include "src/shell/PermissionCheck.h"
@@ -51,6 +53,7 @@ T* Service(const char* name)
 void BuildBoard(LogicManager& logic)
 {
     MapManager* board = CreateBoardObjects();
+    GameBoardHost::Attach(*board);
     GameObject::Create("Plate", &board->transform())->AddComponent<BoardPlate>()->board = board;
 
     GameObject* cameraObject = GameObject::Create("Main Camera", board->cameraTrans);
@@ -82,6 +85,7 @@ void BuildScreens(Transform* canvas, ViewManager& views)
     views.levelCompleteView = LevelCompleteView::Build(canvas);
     views.buyItemView = BuyItemView::Build(canvas);
     views.taskView = TaskView::Build(canvas);
+    views.skinsView = SkinsView::Build(canvas);
     views.settingView = SettingView::Build(canvas);
     // Opened over the home screen.
     views.dailyView = DailyView::Build(canvas);

@@ -15,6 +15,20 @@ namespace {
 // Above the screens and their dialogs.
 constexpr int TipsSortOrder = 100;
 
+// Turns its object while it is shown; a hidden one costs no frames.
+class Spin : public Component {
+protected:
+    void OnEnable() override
+    {
+        transform().SetLocalEulerAngles({0, 0, 0});
+        Tweens::Rotate(transform(), {0, 0, -360}, 1.0f, RotateMode::FullTurn)
+            .SetEase(Ease::Linear)
+            .SetLoops(-1)
+            .SetUnscaled();
+    }
+    void OnDisable() override { Tweens::Kill(gameObject()); }
+};
+
 // A dark pill with the text of `source`; the toast template and every toast are made by it.
 GameObject* MakeToast(Transform* parent, const Text* source)
 {
@@ -36,10 +50,7 @@ GameObject* MakeWait(Transform* parent, Text*& label)
     kit::Place(&card->gameObject(), {0.5f, 0.5f}, {0, 0}, {520, 360});
     Image* spinner = kit::IconImage("Spinner", &card->transform(), Icon::Replay, 120, kit::palette::Gold);
     kit::Place(&spinner->gameObject(), {0.5f, 0.5f}, {0, 60}, {120, 120});
-    Tweens::Rotate(spinner->transform(), {0, 0, -360}, 1.0f, RotateMode::FullTurn)
-        .SetEase(Ease::Linear)
-        .SetLoops(-1)
-        .SetUnscaled();
+    spinner->gameObject().AddComponent<Spin>();
     label = kit::Label("waitTxt", &card->transform(), "", kit::size::Body, true);
     kit::Place(&label->gameObject(), {0.5f, 0}, {0, 50}, {460, 90});
     return wait;

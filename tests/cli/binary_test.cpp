@@ -122,3 +122,25 @@ TEST_F(BinaryTest, AnotherProgramDrivesTheGameStepByStep)
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
 }
+
+TEST_F(BinaryTest, ASecondGameOnTheSameDataFolderStopsWithOneLine)
+{
+    // Two games once saved over each other; one of 40 double kills left prefs.json empty.
+    const std::string first = "cd '" + dir.Path().string() + "' && exec '" + Binary +
+                              "' --headless --data-dir data --script - > first.txt 2> first-err.txt";
+    FILE* game = ::popen(first.c_str(), "w");
+    ASSERT_NE(game, nullptr);
+    std::fputs("frames 1\n", game);
+    std::fflush(game);
+    for (int i = 0; i < 600 && Slurp(dir / "first.txt").find("ok") == std::string::npos; ++i) {
+        ::usleep(50'000);
+    }
+    ASSERT_NE(Slurp(dir / "first.txt").find("ok"), std::string::npos) << "the first game answers";
+
+    EXPECT_EQ(Run("--frames 5"), 1);
+    EXPECT_EQ(err, "twistwork: the data folder data is in use by another running game\n");
+
+    std::fputs("quit\n", game);
+    EXPECT_EQ(WEXITSTATUS(::pclose(game)), 0);
+    EXPECT_EQ(Run("--frames 5"), 0) << "free again once the first game has ended: " << err;
+}

@@ -46,6 +46,9 @@ TEST(Options, GoodValuesLandInTheirFields)
         {{"--screenshot", "out.png"}, [](const Options& o) { return o.screenshot == "out.png"; }},
         {{"--frames", "0"}, [](const Options& o) { return o.frames == 0; }},
         {{"--developer"}, [](const Options& o) { return o.game.developer; }},
+        {{"--tool", "ttt", "maps/normal_3"}, [](const Options& o) { return o.tttLevel == "maps/normal_3"; }},
+        {{"--tool=ttt", "maps/puzzle_2", "--headless"},
+         [](const Options& o) { return o.tttLevel == "maps/puzzle_2" && o.headless; }},
         // The last of a repeated option wins.
         {{"--frames", "3", "--frames", "7"}, [](const Options& o) { return o.frames == 7; }},
     };
@@ -82,6 +85,10 @@ TEST(Options, BadInputIsOneLineNamingTheOption)
         {{"--frames", "-5"}, "--frames"},
         {{"--assets-overlay", "/no/such/folder"}, "--assets-overlay"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--tool"}, "--tool: expected ttt"},
+        {{"--tool", "paint", "maps/normal_3"}, "--tool: expected ttt"},
+        {{"--tool", "ttt"}, "--tool ttt needs a level resource"},
+        {{"--tool", "ttt", "--headless"}, "--tool ttt needs a level resource"},
         // A good option before a bad one does not hide it.
         {{"--headless", "--frames", "1.5"}, "--frames '1.5'"},
     };

@@ -30,7 +30,7 @@ TEST(NormalGenerator, SameSeedSameLevelOtherSeedOtherLevel)
 TEST(NormalGenerator, MakesClearableLayersInTheWantedRange)
 {
     const MapClass level = GenerateNormal(Recipe(11));
-    EXPECT_TRUE(CheckLevel(level, LevelKind::Normal).empty());
+    EXPECT_TRUE(CheckLevel(level, Config::GameModel::Normal).empty());
     ASSERT_EQ(level.layers.size(), 2u);
     for (std::size_t i = 0; i < level.layers.size(); ++i) {
         const auto& cells = level.layers[i].mapItems;
@@ -63,7 +63,7 @@ TEST(PuzzleGenerator, GroupsAreClearableRegionsOfThePicture)
     const MapClass level = GeneratePuzzle(*picture, {1, "flag", 3, 4, 0.0, 0.6});
     EXPECT_EQ(level.xCount, 10);
     EXPECT_EQ(level.yCount, 9);
-    EXPECT_TRUE(CheckLevel(level, LevelKind::Puzzle).empty());
+    EXPECT_TRUE(CheckLevel(level, Config::GameModel::Puzzle).empty());
 
     std::set<int> groups;
     for (const MapItem& cell : level.layers.at(0).mapItems) {
@@ -79,6 +79,36 @@ TEST(PuzzleGenerator, GroupsAreClearableRegionsOfThePicture)
     EXPECT_EQ(groups, (std::set<int>{0, 1, 2}));
 }
 
+TEST(PuzzleGenerator, MarkedGroupsAreTheGroupsWhateverTheirShape)
+{
+    // Right half first (digit 0), then the left half: no cut into bands gives that.
+    const auto picture = ParsePicture(R"(K black
+R red
+W white
+KKKKKKKKKK
+KRRRRRRRRK
+KRWWWWWWRK
+KRRRRRRRRK
+KRWWWWWWRK
+KKKKKKKKKK
+groups
+1111100000
+1111100000
+1111100000
+1111100000
+1111100000
+1111100000
+)");
+    ASSERT_TRUE(picture);
+    const MapClass level = GeneratePuzzle(*picture, {1, "flag", 2, 4, 0.0, 0.6});
+    EXPECT_TRUE(CheckLevel(level, Config::GameModel::Puzzle).empty());
+    ASSERT_EQ(level.layers.size(), 1u);
+    ASSERT_EQ(level.layers[0].mapItems.size(), 60u);
+    for (const MapItem& cell : level.layers[0].mapItems) {
+        EXPECT_EQ(cell.g, cell.x >= 5 ? 0 : 1) << cell.x << "," << cell.y;
+    }
+}
+
 TEST(PuzzleGenerator, RejectsBrokenPictures)
 {
     std::string error;
@@ -88,6 +118,18 @@ TEST(PuzzleGenerator, RejectsBrokenPictures)
     EXPECT_EQ(error, "unknown palette colour \"crimson\"");
     EXPECT_FALSE(ParsePicture("R red\nRX\n", &error));
     EXPECT_EQ(error, "no colour for 'X'");
+
+    const std::vector<std::pair<const char*, const char*>> brokenMarks{
+        {"R red\nRR\ngroups\n0\n", "group row 1 is 1 wide, not 2"},
+        {"R red\nRR\ngroups\n0x\n", "group mark 'x' is not a digit"},
+        {"R red\nR.\ngroups\n00\n", "row 1, column 2: a group mark on no cell"},
+        {"R red\nRR\ngroups\n0.\n", "row 1, column 2: a cell without a group"},
+        {"R red\nRR\nRR\ngroups\n00\n", "1 group rows for 2 picture rows"},
+    };
+    for (const auto& [text, why] : brokenMarks) {
+        EXPECT_FALSE(ParsePicture(text, &error)) << text;
+        EXPECT_EQ(error, why) << text;
+    }
 }
 
 } // namespace

@@ -112,10 +112,10 @@ TEST(ShippedContent, NormalLevelsGrowHarder)
 }
 
 // The board is framed at 120 canvas units a hole between the top bar and the aids bar of the
-// 1080 x 1920 canvas: 8 columns and 9 rows fit with a margin, so no layer needs a drag.
+// 1080 x 1920 canvas: 7 columns and 8 rows fit, so no layer needs a drag.
 TEST(ShippedContent, EveryNormalLayerFitsThePlayArea)
 {
-    constexpr int kColumns = 8, kRows = 9;
+    constexpr int kColumns = 7, kRows = 8;
     for (int n = 1; n <= CountFiles("normal_"); ++n) {
         const MapClass level = Load("normal_" + std::to_string(n));
         for (std::size_t l = 0; l < level.layers.size(); ++l) {
@@ -155,7 +155,7 @@ TEST(ShippedContent, TheBotFeelsTheCurve)
     ASSERT_GE(count, 40);
     std::vector<double> stuck(count + 1, 0.0);
     for (int n = 1; n <= count; ++n) {
-        const BotMeasure measure = MeasureLevel(Load("normal_" + std::to_string(n)), LevelKind::Normal, 400, 1);
+        const BotMeasure measure = MeasureLevel(Load("normal_" + std::to_string(n)), Config::GameModel::Normal, 400, 1);
         stuck[n] = measure.stuckRate;
         EXPECT_EQ(measure.lostRate, 0.0) << n << ": the ad hole must always get a stuck player out";
     }
@@ -191,7 +191,7 @@ TEST(ShippedContent, PuzzlesArePicturesInThreeToSixGroups)
         const MapClass level = Load("puzzle_" + std::to_string(n));
         EXPECT_GE(std::min(level.xCount, level.yCount), 10) << n;
         EXPECT_LE(std::max(level.xCount, level.yCount), 16) << n;
-        const auto groups = PlayUnits(level, LevelKind::Puzzle);
+        const auto groups = PlayUnits(level, Config::GameModel::Puzzle);
         EXPECT_GE(groups.size(), 3u) << n;
         EXPECT_LE(groups.size(), 6u) << n;
     }
@@ -214,11 +214,15 @@ TEST(ShippedContent, FilesComeFromTheirRecipes)
     const auto puzzles = json::Read<PuzzleRecipeBook>(
         ReadTextFile(kRoot / "tools/levelgen/recipes/puzzles.json").value_or(""));
     ASSERT_TRUE(puzzles);
-    const PuzzleRecipe& recipe = puzzles->puzzles.at(0);
-    const auto picture = ParsePicture(
-        ReadTextFile(kRoot / "tools/levelgen/pictures" / recipe.picture).value_or(""));
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(LevelText(GeneratePuzzle(*picture, recipe)), ReadTextFile(kRoot / "assets/maps/puzzle_1.json"));
+    // The first picture is cut into bands, the last one marks its groups.
+    for (const PuzzleRecipe& recipe : {puzzles->puzzles.front(), puzzles->puzzles.back()}) {
+        const auto picture = ParsePicture(
+            ReadTextFile(kRoot / "tools/levelgen/pictures" / recipe.picture).value_or(""));
+        ASSERT_TRUE(picture) << recipe.picture;
+        EXPECT_EQ(LevelText(GeneratePuzzle(*picture, recipe)),
+                  ReadTextFile(kRoot / "assets/maps" / ("puzzle_" + std::to_string(recipe.puzzle) + ".json")))
+            << recipe.picture;
+    }
 }
 
 } // namespace

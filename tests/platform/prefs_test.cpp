@@ -120,7 +120,7 @@ TEST(Prefs, InterruptedWriteLeavesTheStoredFileIntact)
         prefs.Flush();
     }
     // What a crash in the middle of the next write leaves behind.
-    dir.Write("prefs.json.tmp", "{\"coin\": {\"int\": 9");
+    dir.Write("prefs.json.tmp-Ab12Cd", "{\"coin\": {\"int\": 9");
     Prefs prefs(dir.Path());
     EXPECT_EQ(prefs.GetInt("coin"), 42);
     EXPECT_TRUE(DamagedFiles(dir).empty());
@@ -128,7 +128,7 @@ TEST(Prefs, InterruptedWriteLeavesTheStoredFileIntact)
     prefs.SetInt("coin", 43);
     ASSERT_TRUE(prefs.Flush());
     EXPECT_TRUE(FileParses(dir));
-    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.json.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.json.tmp-Ab12Cd"));
     EXPECT_EQ(Prefs(dir.Path()).GetInt("coin"), 43);
 }
 
@@ -212,24 +212,94 @@ TEST(Prefs, UnreadableEntriesAreDroppedAndTheRestKept)
 TEST(Prefs, FailedWriteKeepsValuesAndRetries)
 {
     TempDir dir;
-    Prefs prefs(dir.Path());
+    const auto data = dir.Path() / "data";
+    const auto away = dir.Path() / "away";
+    std::filesystem::create_directory(data);
+    Prefs prefs(data);
     prefs.SetInt("coin", 1);
     prefs.Flush();
-    // A folder where the temporary file must go makes every write fail, even for root.
-    std::filesystem::create_directory(AtomicTempPath(dir.Path() / "prefs.json"));
+    // A data folder that is gone makes every write fail, even for root.
+    std::filesystem::rename(data, away);
     LogCapture log;
+    int told = 0;
+    Prefs::SetSaveFailedAction([&] { ++told; });
     prefs.SetInt("coin", 2);
     EXPECT_FALSE(prefs.Flush());
     EXPECT_FALSE(prefs.Flush());
     EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(told, 1) << "the player is told once per run of failures";
     EXPECT_TRUE(prefs.Dirty());
     EXPECT_EQ(prefs.GetInt("coin"), 2);
-    EXPECT_EQ(Prefs(dir.Path()).GetInt("coin"), 1);
+    EXPECT_EQ(Prefs(away).GetInt("coin"), 1);
 
-    std::filesystem::remove(AtomicTempPath(dir.Path() / "prefs.json"));
+    std::filesystem::rename(away, data);
     prefs.FlushIfDirty();
     EXPECT_FALSE(prefs.Dirty());
-    EXPECT_EQ(Prefs(dir.Path()).GetInt("coin"), 2);
+    EXPECT_EQ(Prefs(data).GetInt("coin"), 2);
+
+    std::filesystem::rename(data, away);
+    prefs.SetInt("coin", 3);
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_EQ(told, 2) << "a new run of failures after a good save is told again";
+    Prefs::SetSaveFailedAction(nullptr);
+}
+
+TEST(Prefs, AStaleTemporaryNeverBlocksASave)
+{
+    // A fixed temporary name once left every save failing behind a stale "prefs.json.tmp".
+    TempDir dir;
+    std::filesystem::create_directory(dir.Path() / "prefs.json.tmp");
+    dir.Write("prefs.json.tmp/inside", "x");
+    dir.Write("prefs.json.tmp-AbC123", "left by a killed game");
+    Prefs prefs(dir.Path());
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.json.tmp-AbC123")) << "a killed save's leftover is removed";
+    for (int i = 1; i <= 3; ++i) {
+        prefs.SetInt("coin", i);
+        ASSERT_TRUE(prefs.Flush()) << "save " << i;
+    }
+    EXPECT_EQ(Prefs(dir.Path()).GetInt("coin"), 3);
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        ++files;
+    }
+    EXPECT_EQ(files, 2) << "prefs.json and the stale folder, no temporaries left behind";
+}
+
+TEST(Prefs, ALinkedFileIsWrittenThroughToItsTarget)
+{
+    TempDir dir;
+    dir.Write("elsewhere/real.json", R"({"coin": {"int": 4}})");
+    std::filesystem::create_symlink("elsewhere/real.json", dir.Path() / "prefs.json");
+    Prefs prefs(dir.Path());
+    EXPECT_EQ(prefs.GetInt("coin"), 4);
+    prefs.SetInt("coin", 9);
+    ASSERT_TRUE(prefs.Flush());
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "prefs.json")) << "the link stays a link";
+    EXPECT_EQ(Prefs(dir.Path() / "elsewhere").GetInt("coin"), 0) << "no prefs.json was made beside the target";
+    EXPECT_NE(dir.Read("elsewhere/real.json").find("\"int\": 9"), std::string::npos);
+}
+
+TEST(Prefs, AFileOfManyKeysIsReadWholeAndWrittenInItsOrder)
+{
+    // 200,000 keys once took a minute to start; the speed is measured in bench/prefs_load.
+    TempDir dir;
+    {
+        Prefs prefs(dir.Path());
+        for (int i = 0; i < 20'000; ++i) {
+            prefs.SetInt("k" + std::to_string(i), i);
+        }
+        ASSERT_TRUE(prefs.Flush());
+    }
+    const std::string written = dir.Read("prefs.json");
+    EXPECT_LT(written.find("\"k0\""), written.find("\"k1\""));
+    EXPECT_LT(written.find("\"k19999\""), written.find("\"k2\""));
+    Prefs again(dir.Path());
+    EXPECT_EQ(again.Entries().size(), 20'000u);
+    EXPECT_EQ(again.GetInt("k12345"), 12345);
+    EXPECT_EQ(again.Dump().size(), 20'000u);
+    EXPECT_EQ(again.Dump().begin().key(), "k0");
+    dir.Write("prefs.json", R"({"b": {"int": 1}, "a": {"int": 2}, "b": {"int": 3}})");
+    EXPECT_EQ(Prefs(dir.Path()).GetInt("b"), 3) << "a repeated key: the last one counts, as before";
 }
 
 TEST(Prefs, MissingFolderIsAFailedWriteNotACrash)

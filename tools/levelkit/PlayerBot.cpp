@@ -237,7 +237,7 @@ BotMeasure PlayerBot::Measure(int plays, std::uint64_t seed) const
     return measure;
 }
 
-BotMeasure MeasureLevel(const MapClass& level, LevelKind kind, int plays, std::uint64_t seed, BotStyle style)
+BotMeasure MeasureLevel(const MapClass& level, Config::GameModel kind, int plays, std::uint64_t seed, BotStyle style)
 {
     std::vector<PlayerBot> bots;
     for (const PlayUnit& unit : PlayUnits(level, kind)) {

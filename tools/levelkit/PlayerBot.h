@@ -74,6 +74,6 @@ private:
 
 // Plays a whole level (its layers or groups in order) `plays` times: a play is stuck when it ran
 // out of moves anywhere, and its moves are those of all layers or groups.
-BotMeasure MeasureLevel(const MapClass& level, LevelKind kind, int plays, std::uint64_t seed, BotStyle style = {});
+BotMeasure MeasureLevel(const MapClass& level, Config::GameModel kind, int plays, std::uint64_t seed, BotStyle style = {});
 
 } // namespace tw::levels

@@ -69,6 +69,42 @@ std::vector<std::vector<Place>> CutBands(const std::vector<Place>& places, int g
     return {};
 }
 
+// The picture's own groups in the order of their digits; nothing when one of them cannot be
+// played.
+std::vector<std::vector<Place>> MarkedGroups(const Picture& picture, const std::vector<Place>& places)
+{
+    std::map<char, std::vector<Place>> byMark;
+    for (const Place& p : places) {
+        byMark[picture.groups[picture.height - 1 - p.y][p.x]].push_back(p);
+    }
+    std::vector<std::vector<Place>> groups;
+    for (auto& [mark, group] : byMark) {
+        if (!Playable(group)) {
+            return {};
+        }
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+std::optional<std::string> CheckGroups(const Picture& picture)
+{
+    if (picture.groups.size() != picture.rows.size()) {
+        return Format("{0} group rows for {1} picture rows", picture.groups.size(), picture.rows.size());
+    }
+    for (int row = 0; row < picture.height; ++row) {
+        for (int x = 0; x < picture.width; ++x) {
+            const bool cell = picture.rows[row][x] != '.';
+            const char mark = picture.groups[row][x];
+            if (cell != (mark != '.')) {
+                return Format(cell ? "row {0}, column {1}: a cell without a group" : "row {0}, column {1}: a group mark on no cell",
+                              row + 1, x + 1);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<Picture> ParsePicture(std::string_view text, std::string* error)
@@ -82,11 +118,29 @@ std::optional<Picture> ParsePicture(std::string_view text, std::string* error)
         }
         return std::nullopt;
     };
+    bool inGroups = false;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
         if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        if (line == "groups" && !picture.rows.empty()) {
+            inGroups = true;
+            continue;
+        }
+        if (inGroups) {
+            if (line.size() != picture.rows[0].size()) {
+                return fail(Format("group row {0} is {1} wide, not {2}", picture.groups.size() + 1, line.size(),
+                                   picture.rows[0].size()));
+            }
+            for (char c : line) {
+                if (c != '.' && (c < '0' || c > '9')) {
+                    return fail(std::string("group mark '") + c + "' is not a digit");
+                }
+            }
+            picture.groups.push_back(line);
             continue;
         }
         if (line.size() > 2 && line[1] == ' ') {
@@ -114,6 +168,11 @@ std::optional<Picture> ParsePicture(std::string_view text, std::string* error)
     }
     picture.height = static_cast<int>(picture.rows.size());
     picture.width = static_cast<int>(picture.rows[0].size());
+    if (inGroups) {
+        if (auto why = CheckGroups(picture)) {
+            return fail(*why);
+        }
+    }
     return picture;
 }
 
@@ -138,10 +197,16 @@ MapClass GeneratePuzzle(const Picture& picture, const PuzzleRecipe& recipe)
             }
         }
     }
-    const auto bands = CutBands(places, std::max(1, recipe.groups));
-    if (bands.empty()) {
+    const auto bands = picture.groups.empty() ? CutBands(places, std::max(1, recipe.groups))
+                                              : MarkedGroups(picture, places);
+    if (bands.empty() && picture.groups.empty()) {
         Log::Error(Format("levelgen: puzzle {0}: no cut into {1} groups gives each two colours", recipe.puzzle,
                           recipe.groups));
+        return level;
+    }
+    if (bands.empty()) {
+        Log::Error(Format("levelgen: puzzle {0}: a marked group has too few screws of a second colour",
+                          recipe.puzzle));
         return level;
     }
 

@@ -11,16 +11,19 @@
 namespace tw::levels {
 
 // A pixel picture: rows top first, as drawn in the text; `colours[i]` is the hole colour of
-// the character `keys[i]`; '.' is no cell.
+// the character `keys[i]`; '.' is no cell. `groups`, when given, marks each cell with the
+// digit of its group, in rows like the picture's.
 struct Picture {
     int width = 0;
     int height = 0;
     std::vector<std::string> rows;
     std::string keys;
     std::vector<std::string> colours;
+    std::vector<std::string> groups;
 };
 
-// Text form: key lines "R red" (a character and a palette colour name), then the grid lines.
+// Text form: key lines "R red" (a character and a palette colour name), then the grid lines,
+// then optionally a line "groups" and the group rows (a digit on every cell, '.' elsewhere).
 // Lines starting with '#' are comments.
 std::optional<Picture> ParsePicture(std::string_view text, std::string* error = nullptr);
 
@@ -46,9 +49,10 @@ struct PuzzleRecipeBook {
     static constexpr auto JsonFields() { return std::tuple{TW_JSON_FIELD(PuzzleRecipeBook, puzzles)}; }
 };
 
-// One layer whose holes are the picture; its groups are bands of the picture (bottom first
-// when rows split it well) of at least two colours each, each clearable by itself, each with
-// an ad hole on an empty spot of the picture near it when there is one.
+// One layer whose holes are the picture; its groups are the picture's marked groups (in the
+// order of their digits) or else `groups` bands of the picture (bottom first when rows split it
+// well), of at least two colours each, each clearable by itself, each with an ad hole on an
+// empty spot of the picture near it when there is one.
 MapClass GeneratePuzzle(const Picture& picture, const PuzzleRecipe& recipe);
 
 } // namespace tw::levels

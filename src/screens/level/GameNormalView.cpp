@@ -1,12 +1,12 @@
 #include "src/screens/level/GameNormalView.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/ui/Text.h"
 #include "src/board/MapManager.h"
 #include "src/screens/level/TutorialsGame.h"
 #include "src/shell/LocalInit.h"
 #include "src/shell/LogicManager.h"
-#include "src/shell/SingleInstance.h"
 #include "src/shell/SoundManager.h"
 #include "src/shell/Tips.h"
 #include "src/shell/ViewManager.h"

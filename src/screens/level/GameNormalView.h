@@ -20,8 +20,8 @@ public:
     // False when the level cannot be opened: the player is taken home with a message.
     bool InitMap(int index);
     void OnMapInited() override;
-    void StartTimer();
-    void ShowTutorials(int step);
+    void StartTimer() override;
+    void ShowTutorials(int step) override;
 
 protected:
     void Awake() override;

@@ -3,18 +3,19 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/profile/DataCenter.h"
 #include "src/screens/meta/TaskManager.h"
 #include "src/shell/AdManager.h"
 #include "src/shell/LocalInit.h"
-#include "src/shell/SingleInstance.h"
 #include "src/shell/SoundManager.h"
 
 namespace tw {
@@ -139,6 +140,10 @@ void DailyView::RefreshUI()
         Image* bg = Background(days[i]);
         bool taken = i < k;
         SetShown(geted ? &geted->gameObject() : nullptr, taken);
+        // Whole again should the screen have closed during the tick's pop.
+        if (Transform* tick = geted ? geted->Find("Tick") : nullptr) {
+            tick->SetLocalScale({1, 1, 1});
+        }
         if (bg) {
             bg->SetSprite(spBack[taken || (i == k && !isSigned) ? 1 : 0]);
         }
@@ -162,6 +167,11 @@ void DailyView::DoSign(bool isDouble)
     }
     if (Transform* geted = Child(day, "Geted")) {
         geted->gameObject().SetActive(true);
+        // The tick pops onto the day just taken.
+        if (Transform* tick = geted->Find("Tick")) {
+            tick->SetLocalScale({0.4f, 0.4f, 1});
+            Tweens::Scale(*tick, 1, 0.25f).SetEase(Ease::OutBack).SetUnscaled();
+        }
     }
     dayIndex = dayIndex + 1 > CycleLength ? 1 : dayIndex + 1;
     Prefs::Instance().SetString(DaySignKey, TodayText());

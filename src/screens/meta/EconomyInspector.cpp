@@ -29,6 +29,41 @@ const char* TaskTypeName(ITask::TaskType type)
     return "?";
 }
 
+const char* UnlockName(ISkin::SkinUnlockType type)
+{
+    switch (type) {
+    case ISkin::SkinUnlockType::Normal: return "Normal";
+    case ISkin::SkinUnlockType::Puzzle: return "Puzzle";
+    case ISkin::SkinUnlockType::Coin: return "Coin";
+    case ISkin::SkinUnlockType::Ads: return "Ads";
+    }
+    return "?";
+}
+
+// The skins as their tiles show them: the lock until unlocked, the advert mark on a locked
+// advert skin.
+json::Value Skins()
+{
+    json::Value out = json::Value::array();
+    const DataCenter* data = DataCenter::instance;
+    if (!data) {
+        return out;
+    }
+    for (const Skin& skin : LogicManager::Skins().skins) {
+        const bool unlocked = data->IsSkinUnlocked(skin.index);
+        json::Value entry = json::Value::object();
+        entry["index"] = skin.index;
+        entry["unlockType"] = UnlockName(skin.unlockType);
+        entry["condition"] = skin.condition;
+        entry["unlocked"] = unlocked;
+        entry["selected"] = skin.index == data->skin;
+        entry["ads"] = !unlocked && skin.unlockType == ISkin::SkinUnlockType::Ads;
+        entry["lock"] = !unlocked;
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
 json::Value Shop()
 {
     if (BuyItemView* shop = BuyItemView::instance) {
@@ -66,6 +101,7 @@ json::Value Tasks()
 void RegisterEconomyInspector()
 {
     Inspector::AddSection("shop", Shop);
+    Inspector::AddSection("skins", Skins);
     Inspector::AddSection("tasks", Tasks);
     Inspector::AddSection("taskTime", [] {
         Prefs& prefs = Prefs::Instance();

@@ -4,12 +4,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,7 +19,6 @@
 #include "src/screens/meta/TaskManager.h"
 #include "src/shell/AdManager.h"
 #include "src/shell/LocalInit.h"
-#include "src/shell/SingleInstance.h"
 #include "src/shell/SoundManager.h"
 
 #include <algorithm>
@@ -129,6 +130,10 @@ void SpinWheelView::Update()
 
 void SpinWheelView::OnShow()
 {
+    // A prize left on the panel is still there, whole, should the screen have closed mid-pop.
+    if (Transform* card = winObj ? winObj->transform().Find("Card") : nullptr) {
+        card->SetLocalScale({1, 1, 1});
+    }
     SetShown(freeSpinButton, false);
     UpdateButtons();
     CheckSpinAvailability();
@@ -257,7 +262,14 @@ void SpinWheelView::GetReward(int sector)
 {
     index = sector;
     spinning = false;
-    if (winObj) winObj->SetActive(true);
+    if (winObj) {
+        winObj->SetActive(true);
+        // The card pops in.
+        if (Transform* card = winObj->transform().Find("Card")) {
+            card->SetLocalScale({0.6f, 0.6f, 1});
+            Tweens::Scale(*card, 1, 0.25f).SetEase(Ease::OutBack).SetUnscaled();
+        }
+    }
     const Prize& prize = Prizes[static_cast<std::size_t>(sector) % Prizes.size()];
     if (prize.isSwap) {
         GiveSwapReward(prize.count);
