@@ -110,6 +110,15 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions()
              o.screenshot = v;
              return {};
          }},
+        {"--autoplay",
+         [](Options& o, const std::string& v) -> std::string {
+             o.autoplay = ParseNumber<double>(v);
+             if (!o.autoplay || !(*o.autoplay > 0) || *o.autoplay > 7 * 24 * 3600) {
+                 return "expected seconds of play, more than 0 and at most a week";
+             }
+             o.game.scripted = true;
+             return {};
+         }},
         {"--frames",
          [](Options& o, const std::string& v) -> std::string {
              o.frames = ParseNumber<int>(v);
@@ -204,6 +213,7 @@ const char* UsageText()
            "  --ads MODE               fill, nofill, loadfail, showfail or noreward (default fill)\n"
            "  --script FILE            run a QA script (- reads standard input, line by line)\n"
            "  --screenshot FILE        save the last frame as a PNG after the run\n"
+           "  --autoplay SECONDS       a random player plays SECONDS of game (seeded by --seed)\n"
            "  --frames N               end the run after N frames\n"
            "  --tool ttt NAME          the level authoring tool on the level resource NAME\n"
            "                           (e.g. maps/normal_3); Save writes under DATA/Resources\n"

@@ -23,6 +23,7 @@ struct Options {
     std::optional<std::string> script; // "-" reads standard input
     std::filesystem::path screenshot;  // empty: none after the run
     std::optional<int> frames;
+    std::optional<double> autoplay; // seconds of random play (a soak run)
     GameOptions game;
     // `--tool ttt NAME`: the level authoring tool on the level resource NAME instead of the game.
     std::optional<std::string> tttLevel;

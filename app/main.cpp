@@ -1,4 +1,5 @@
 #include "app/AssetsRoot.h"
+#include "app/Autoplay.h"
 #include "app/Harness.h"
 #include "app/Options.h"
 #include "app/RunLoop.h"
@@ -112,7 +113,11 @@ int Run(const Options& options)
 
     RunLoop loop(*backend, options.frames);
     int status = 0;
-    if (options.script) {
+    if (options.autoplay) {
+        HarnessHost host{[&] { return loop.Frame(); }, [&](const auto& file) { return loop.Screenshot(file); },
+                         StartGame};
+        status = RunAutoplay(host, *options.autoplay, options.seed.value_or(1));
+    } else if (options.script) {
         HarnessHost host{[&] { return loop.Frame(); }, [&](const auto& file) { return loop.Screenshot(file); },
                          start};
         status = RunScriptSource(*options.script, host);
