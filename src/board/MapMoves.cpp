@@ -37,7 +37,11 @@ void MapManager::ClickItem(MapBlocks* block, bool playerTap)
         if (cell.key.empty()) {
             const bool openAdHole = cell.t == 1 && !cell.locked;
             if (!openAdHole && cell.hole != lifted.key) {
-                return; // wrong colour: the screw stays lifted
+                // Wrong colour: the screw stays lifted, and the hole says no.
+                if (playerTap) {
+                    piece->AnimWrong();
+                }
+                return;
             }
             if (lifted.key.empty()) {
                 cacheScrew = nullptr; // a free hole was picked: nothing to fly, nothing to count

@@ -1,6 +1,7 @@
 #include "src/board/MapManager.h"
 
 #include "engine/core/Random.h"
+#include "src/board/Celebration.h"
 #include "src/board/ScrewItem.h"
 #include "src/profile/DataCenter.h"
 #include "src/screens/level/GameNormalView.h"
@@ -62,6 +63,7 @@ Routine MapManager::CheckGameFinish()
         if (data) {
             data->SetLevel(mapIndex);
         }
+        Celebrate(*this);
         ViewBase::Open(View(&ViewManager::levelCompleteView));
         TaskManager::DealTask(ITask::TaskType::Normal);
         SkinManager::RefreshSkin(ISkin::SkinUnlockType::Normal);
