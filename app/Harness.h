@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/HarnessCommands.h"
 #include "app/HarnessScript.h"
+#include "engine/core/Vector.h"
+#include "engine/input/Input.h"
 
 #include <filesystem>
 #include <functional>
@@ -44,17 +47,21 @@ public:
     // The reason the last command failed; empty when it succeeded.
     const std::string& lastFailure() const { return lastFailure_; }
 
-private:
-    struct Outcome {
-        bool ok = true;
-        std::string message;
-    };
-
-    Outcome Perform(const ScriptCommand& command);
-    Outcome PlayFrames(int count);
+    // What the commands do with the run (see HarnessCommands.cpp).
+    HarnessOutcome PlayFrames(int count);
     // Frames until `seconds` of unscaled time have passed.
-    Outcome PlayFor(double seconds);
-    Outcome Tap(float screenX, float screenY);
+    HarnessOutcome PlayFor(double seconds);
+    // One pointer event at a screen point, as the player's finger or mouse gives it.
+    void FeedPointer(PointerEvent::Type type, Vec2 screen);
+    // A press and a release, and the two frames that take them in.
+    HarnessOutcome Tap(float screenX, float screenY);
+    bool Screenshot(const std::filesystem::path& file);
+    void Quit() { quit_ = true; }
+    // Runs a verb the game registered with the Inspector.
+    HarnessOutcome RunRegistered(const ScriptCommand& command);
+
+private:
+    HarnessOutcome Perform(const ScriptCommand& command);
 
     HarnessHost host_;
     std::string scriptName_;

@@ -8,17 +8,21 @@
 
 namespace tw {
 
+struct HarnessCommand;
+
 // One word of a script line; a word written in double quotes may hold spaces.
 struct ScriptWord {
     std::string text;
     bool quoted = false;
 };
 
-// One command of a QA script: the verb and the words after it.
+// One command of a QA script: the verb and the words after it, checked.
 struct ScriptCommand {
     int line = 0;
     std::string verb;
     std::vector<ScriptWord> args;
+    // The harness's own command of that verb; none for a verb the game registered.
+    const HarnessCommand* command = nullptr;
 
     std::vector<std::string> ArgTexts() const;
 };
@@ -29,8 +33,8 @@ struct ScriptLine {
     std::string error;
 };
 
-// Splits and checks one line: the verb must be one the harness knows or one registered with
-// the Inspector, with the words it takes.
+// Splits and checks one line: the verb must be one of the harness's commands (see
+// HarnessCommands.h), with the words it takes, or one registered with the Inspector.
 ScriptLine ParseScriptLine(std::string_view text, int lineNumber);
 
 struct Script {

@@ -6,7 +6,6 @@
 #include "src/board/BoardObjects.h"
 #include "src/board/MapManager.h"
 #include "src/profile/DataCenter.h"
-#include "src/shell/LogicManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,7 +48,6 @@ MapManager* SetUpScene()
     Engine::Get().Reset();
     Prefs::Instance().DeleteAll();
     DataCenter::Init();
-    GameObject::Create("LogicManager")->AddComponent<LogicManager>();
     return CreateBoardObjects();
 }
 

@@ -8,10 +8,6 @@
 #include "src/board/MapManager.h"
 #include "src/board/ScrewItem.h"
 #include "src/profile/DataCenter.h"
-#include "src/screens/level/GameNormalView.h"
-#include "src/screens/level/GamePuzzleView.h"
-#include "src/shell/ViewBase.h"
-#include "src/shell/ViewManager.h"
 
 #include <charconv>
 
@@ -112,42 +108,6 @@ bool ParseInt(const std::string& text, int& out)
     return ec == std::errc{} && end == text.data() + text.size();
 }
 
-InspectorReply OpenLevel(const std::vector<std::string>& args)
-{
-    int index = 0;
-    if (args.size() != 2 || (args[0] != "normal" && args[0] != "puzzle") || !ParseInt(args[1], index) || index < 1) {
-        return {false, "usage: level normal|puzzle N (N from 1)"};
-    }
-    if (!MapManager::instance) {
-        return {false, "no board in this scene"};
-    }
-    LevelViewBase* view = nullptr;
-    if (args[0] == "normal") {
-        view = GameNormalView::instance;
-    } else {
-        view = GamePuzzleView::instance;
-    }
-    if (!view) {
-        return {false, "no " + args[0] + " level screen"};
-    }
-    // The way the home screen or the gallery opens it: the other screens close first.
-    if (ViewManager* views = ViewManager::instance) {
-        for (ViewBase* other : {views->homeView, views->puzzlesView}) {
-            if (other) other->Hide();
-        }
-    }
-    view->gameObject().SetActive(true);
-    if (args[0] == "normal") {
-        GameNormalView::instance->Show(index);
-    } else {
-        GamePuzzleView::instance->Show(index);
-    }
-    if (!MapManager::instance->isGameing) {
-        return {false, "level " + args[0] + " " + args[1] + " could not be opened"};
-    }
-    return {true, {}, 0};
-}
-
 // Inside the rectangle by a tenth of its size on every side, clear of its edges.
 bool WellInside(const ScreenRect& r, Vec3 p)
 {
@@ -204,7 +164,6 @@ void RegisterBoardInspector()
 {
     Inspector::AddSection("board", BoardJson);
     Inspector::AddSection("profile", ProfileJson);
-    Inspector::AddCommand("level", OpenLevel);
     Inspector::AddCommand("tapcell", TapCell);
 }
 

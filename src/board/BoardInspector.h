@@ -2,8 +2,8 @@
 
 namespace tw {
 
-// Lets the QA harness read the board and the profile ("board", "profile") and drive the board
-// ("level normal|puzzle N", "tapcell X Y").
+// Lets the QA harness read the board and the profile ("board", "profile") and tap the board
+// ("tapcell X Y"). Levels are opened through their screens (see LevelInspector.h).
 void RegisterBoardInspector();
 
 } // namespace tw

@@ -2,13 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "src/board/BoardRules.h"
 #include "src/board/ScrewItem.h"
 #include "src/profile/DataCenter.h"
-#include "src/screens/level/GameNormalView.h"
-#include "src/screens/level/GamePuzzleView.h"
-#include "src/screens/meta/TaskManager.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/Tips.h"
 
 namespace tw {
 
@@ -33,36 +29,26 @@ constexpr float SearchCooldown = 2.0f;
 
 } // namespace
 
-MapBlocks* MapManager::GetHoleWithOutKey()
-{
-    return FirstInDealList(*this, [](const MapItem& m) { return m.key.empty() && m.t != 1; });
-}
+MapBlocks* MapManager::GetHoleWithOutKey() { return FirstInDealList(*this, BoardRules::IsFreeHole); }
 
 MapBlocks* MapManager::GetKeyByHoleColor(const std::string& color)
 {
     return FirstInDealList(*this, [&](const MapItem& m) { return m.key == color && m.hole != color; });
 }
 
-MapBlocks* MapManager::GetDifferentKey()
-{
-    return FirstInDealList(*this, [](const MapItem& m) { return !m.key.empty() && m.t != 1 && m.key != m.hole; });
-}
+MapBlocks* MapManager::GetDifferentKey() { return FirstInDealList(*this, BoardRules::IsMisplacedInHole); }
 
-MapBlocks* MapManager::GetRainbow()
-{
-    return FirstInDealList(*this, [](const MapItem& m) { return m.t == 1; });
-}
+MapBlocks* MapManager::GetRainbow() { return FirstInDealList(*this, BoardRules::IsAdHole); }
 
 bool MapManager::FindExchange(bool exchange)
 {
-    const bool openAdHole =
-        FirstInDealList(*this, [](const MapItem& m) { return m.t == 1 && !m.locked; }) != nullptr;
+    const bool openAdHole = FirstInDealList(*this, BoardRules::IsOpenAdHole) != nullptr;
     // Every free hole is tried in list order, not only the first: a hole whose colour has no
     // screw left must not hide a move that another free hole offers.
     bool anyFreeHole = false;
     MapBlocks* screw = nullptr;
     MapBlocks* hole = FirstInDealList(*this, [&](const MapItem& m) {
-        if (!m.key.empty() || m.t == 1) {
+        if (!BoardRules::IsFreeHole(m)) {
             return false;
         }
         anyFreeHole = true;
@@ -107,14 +93,18 @@ void MapManager::SwapTwo()
                     if (DataCenter::instance) {
                         DataCenter::instance->AddSwap(-1);
                     }
-                    TaskManager::DealTask(ITask::TaskType::Prop);
+                    if (host) {
+                        host->DealTask(ITask::TaskType::Prop);
+                    }
                     ForceSwapTwo(list[i], list[j]);
                     return;
                 }
             }
         }
     }
-    Tips::ShowTip(LocalInit::Get("Nomatchingfound"));
+    if (host) {
+        host->ShowLocalisedTip("Nomatchingfound");
+    }
 }
 
 void MapManager::ForceSwapTwo(MapBlocks* a, MapBlocks* b)
@@ -174,11 +164,11 @@ void MapManager::LookHoleWithoutKey(MapBlocks* block, std::function<void()> comp
 
 void MapManager::Revivew()
 {
-    if (gameModel == Config::GameModel::Puzzle) {
-        if (auto* view = GamePuzzleView::instance) view->ShowMoveOut(false);
-    } else if (auto* view = GameNormalView::instance) {
-        view->StartTimer();
-        view->ShowMoveOut(false);
+    if (BoardScreen* screen = Screen()) {
+        if (gameModel == Config::GameModel::Normal) {
+            screen->StartTimer();
+        }
+        screen->ShowMoveOut(false);
     }
     clickCount = 0;
     std::shared_ptr<MapBlocks> adHole;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "src/board/MapClass.h"
+#include "src/board/BoardRules.h"
 
 #include <memory>
-#include <string>
 
 namespace tw {
 
@@ -21,9 +20,5 @@ struct MapBlocks {
     WeakRef<ScrewItem> screwItem;
     std::shared_ptr<MapItem> mapItem = std::make_shared<MapItem>();
 };
-
-// "{x}_{y}": unique within a group.
-inline std::string BlockKey(int x, int y) { return std::to_string(x) + "_" + std::to_string(y); }
-inline std::string BlockKey(const MapItem& item) { return BlockKey(item.x, item.y); }
 
 } // namespace tw

@@ -1,15 +1,13 @@
 #include "src/board/MapManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Resources.h"
 #include "engine/tween/Tweens.h"
+#include "src/board/BoardRules.h"
 #include "src/board/ScrewItem.h"
 #include "src/profile/DataCenter.h"
-#include "src/screens/level/GameNormalView.h"
-#include "src/screens/level/GamePuzzleView.h"
-#include "src/shell/LogicManager.h"
-#include "src/shell/SingleInstance.h"
 
 #include <algorithm>
 
@@ -74,7 +72,7 @@ void MapManager::ResetMap()
     idleTime = Time::time;
     isAutoStep = isReady = isGamePause = false;
     nowLayerIndex = nowGroupIndex = needmatchTotal = needmatch = clickCount = 0;
-    reviewCount = LogicManager::Tunable().ReviewCount;
+    reviewCount = host ? host->Tunable().ReviewCount : Tunables{}.ReviewCount;
     movex = {100000, -100000};
     movey = {100000, -100000};
     layers.clear();
@@ -214,7 +212,7 @@ Routine MapManager::WaitCreateNormal()
                 GameObject::Destroy(block->obj.Get());
                 continue;
             }
-            if (start.SqrMagnitude() < 1e-10f && block->mapItem->key.empty() && block->mapItem->t == 0) {
+            if (start.SqrMagnitude() < 1e-10f && BoardRules::IsFreeHole(*block->mapItem)) {
                 start = block->trans->position();
             }
             block->screwItem->SetHide(nowLayerIndex != layerIndex,
@@ -229,8 +227,8 @@ Routine MapManager::WaitCreateNormal()
     isReady = true;
     CheckNormalDeal();
     RefreshUI();
-    if (auto* view = GameNormalView::instance) {
-        view->OnMapInited();
+    if (BoardScreen* screen = Screen()) {
+        screen->OnMapInited();
     }
     ClearIfNothingToDo();
 }
@@ -245,22 +243,16 @@ void MapManager::ClearIfNothingToDo()
 
 void MapManager::CheckNormalDeal()
 {
-    needDealLists.clear();
-    needmatch = 0;
+    BoardRules::DealCount count;
     if (LayerMap* layer = GetMapLayer()) {
         for (auto& [g, group] : *layer) {
             for (auto& [key, block] : group) {
-                const MapItem& item = *block->mapItem;
-                if (item.hole != item.key || item.t == 1) {
-                    needDealLists.push_back(key);
-                }
-                if (item.hole != item.key && !item.key.empty()) {
-                    ++needmatch;
-                }
+                count.Add(*block->mapItem);
             }
         }
     }
-    needmatchTotal = needmatch;
+    needDealLists = std::move(count.needDealLists);
+    needmatch = needmatchTotal = count.needmatch;
 }
 
 Routine MapManager::WaitCreatePuzzle()
@@ -269,6 +261,7 @@ Routine MapManager::WaitCreatePuzzle()
     co_await WaitForEndOfFrame{};
     needmatch = 0;
     needDealLists.clear();
+    BoardRules::DealCount count;
     if (nowLayerIndex >= static_cast<int>(mapClass.layers.size())) {
         Log::Error("puzzle " + std::to_string(mapIndex) + " has no layer " + std::to_string(nowLayerIndex));
         waitmoving = false;
@@ -299,13 +292,8 @@ Routine MapManager::WaitCreatePuzzle()
             continue;
         }
         const MapItem& item = *block->mapItem;
-        if (item.hole != item.key || item.t == 1) {
-            needDealLists.push_back(key);
-        }
-        if (item.hole != item.key && !item.key.empty()) {
-            ++needmatch;
-        }
-        if (start.SqrMagnitude() < 1e-10f && item.key.empty() && item.t == 0) {
+        count.Add(item);
+        if (start.SqrMagnitude() < 1e-10f && BoardRules::IsFreeHole(item)) {
             start = block->trans->position();
         }
         if (++counter % 20 == 0) {
@@ -313,9 +301,10 @@ Routine MapManager::WaitCreatePuzzle()
         }
     }
     isReady = true;
-    needmatchTotal = needmatch;
-    if (auto* view = GamePuzzleView::instance) {
-        view->DrawMini();
+    needDealLists = std::move(count.needDealLists);
+    needmatch = needmatchTotal = count.needmatch;
+    if (BoardScreen* screen = Screen()) {
+        screen->DrawMini();
     }
     RefreshUI();
     WeakRef<MapManager> self(this);
@@ -324,8 +313,8 @@ Routine MapManager::WaitCreatePuzzle()
             return;
         }
         self->waitmoving = false;
-        if (auto* view = GamePuzzleView::instance) {
-            view->OnMapInited();
+        if (BoardScreen* screen = self->Screen()) {
+            screen->OnMapInited();
         }
         self->ClearIfNothingToDo();
     });
@@ -378,21 +367,19 @@ void MapManager::RefreshLayer()
     }
 }
 
+BoardScreen* MapManager::Screen() { return host ? host->Screen(gameModel) : nullptr; }
+
 void MapManager::RefreshUI()
 {
-    if (gameModel == Config::GameModel::Puzzle) {
-        if (auto* view = GamePuzzleView::instance) view->RefreshUI();
-    } else if (auto* view = GameNormalView::instance) {
-        view->RefreshUI();
+    if (BoardScreen* screen = Screen()) {
+        screen->RefreshUI();
     }
 }
 
 void MapManager::ShowMoveOut(bool show)
 {
-    if (gameModel == Config::GameModel::Puzzle) {
-        if (auto* view = GamePuzzleView::instance) view->ShowMoveOut(show);
-    } else if (auto* view = GameNormalView::instance) {
-        view->ShowMoveOut(show);
+    if (BoardScreen* screen = Screen()) {
+        screen->ShowMoveOut(show);
     }
 }
 

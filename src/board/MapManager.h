@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 #include "src/board/BlockMaps.h"
+#include "src/board/BoardHost.h"
 #include "src/board/MapClass.h"
 #include "src/profile/Config.h"
 #include "src/profile/Progress.h"
@@ -57,6 +58,8 @@ public:
     Puzzle* nowPuzzle = nullptr;
     std::vector<LayerMap> layers;
     std::vector<std::string> needDealLists;
+    // What the board asks of the game above it; the main scene wires it.
+    WeakRef<BoardHost> host;
 
     // Construction. InitMap returns false (and opens nothing) when the level file is missing
     // or unusable.
@@ -70,6 +73,8 @@ public:
     LayerMap* GetMapLayer();
     MapBlocks* GetBlock(int x, int y);
     void RefreshUI();
+    // The level screen of the mode in play, or none.
+    BoardScreen* Screen();
     void RefreshLayer();
     void CheckNormalDeal();
     static std::string DealColor(const std::string& color);

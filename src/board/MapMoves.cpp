@@ -1,8 +1,8 @@
 #include "src/board/MapManager.h"
 
 #include "src/board/ScrewItem.h"
+#include "src/board/BoardRules.h"
 #include "src/profile/DataCenter.h"
-#include "src/shell/AdManager.h"
 
 namespace tw {
 
@@ -17,7 +17,7 @@ void MapManager::ClickItem(MapBlocks* block, bool playerTap)
         return;
     }
     MapItem& cell = *block->mapItem;
-    if (cell.t != 1 && cell.key == cell.hole) {
+    if (!BoardRules::CanAct(cell)) {
         return; // a solved cell
     }
     isMouseClick = playerTap;
@@ -35,8 +35,7 @@ void MapManager::ClickItem(MapBlocks* block, bool playerTap)
     if (ScrewItem* liftedPiece = cacheScrew.Get()) {
         MapItem& lifted = *liftedPiece->mapitem;
         if (cell.key.empty()) {
-            const bool openAdHole = cell.t == 1 && !cell.locked;
-            if (!openAdHole && cell.hole != lifted.key) {
+            if (!BoardRules::Takes(cell, lifted)) {
                 // Wrong colour: the screw stays lifted, and the hole says no.
                 if (playerTap) {
                     piece->AnimWrong();
@@ -47,7 +46,7 @@ void MapManager::ClickItem(MapBlocks* block, bool playerTap)
                 cacheScrew = nullptr; // a free hole was picked: nothing to fly, nothing to count
                 return;
             }
-            const bool match = !openAdHole;
+            const bool match = BoardRules::IsMatch(cell, lifted);
             waitmoving = true;
             cell.key = lifted.key;
             lifted.key.clear();
@@ -71,7 +70,9 @@ void MapManager::ClickItem(MapBlocks* block, bool playerTap)
             });
             if (isMouseClick && ++clickCount >= ClicksPerReward) {
                 clickCount = 0;
-                AdManager::ShowInsert();
+                if (host) {
+                    host->ShowInsert();
+                }
                 if (DataCenter::instance) {
                     DataCenter::instance->AddCoin(10);
                 }

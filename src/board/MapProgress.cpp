@@ -4,23 +4,8 @@
 #include "src/board/Celebration.h"
 #include "src/board/ScrewItem.h"
 #include "src/profile/DataCenter.h"
-#include "src/screens/level/GameNormalView.h"
-#include "src/screens/level/GamePuzzleView.h"
-#include "src/screens/meta/SkinManager.h"
-#include "src/screens/meta/TaskManager.h"
-#include "src/shell/AnalyticsReporter.h"
-#include "src/shell/Common.h"
-#include "src/shell/ViewBase.h"
-#include "src/shell/ViewManager.h"
 
 namespace tw {
-
-namespace {
-ViewBase* View(ViewBase* ViewManager::*field)
-{
-    return ViewManager::instance ? ViewManager::instance->*field : nullptr;
-}
-} // namespace
 
 void MapManager::StartCheckGameFinish() { StartRoutine("CheckGameFinish", CheckGameFinish()); }
 
@@ -49,8 +34,8 @@ Routine MapManager::CheckGameFinish()
     const bool puzzle = gameModel == Config::GameModel::Puzzle;
     ShowMoveOut(false);
     if (!puzzle) {
-        if (auto* view = GameNormalView::instance) {
-            view->StartTimer();
+        if (BoardScreen* screen = Screen()) {
+            screen->StartTimer();
         }
     }
     co_await WaitForSeconds{0.5f};
@@ -64,10 +49,12 @@ Routine MapManager::CheckGameFinish()
             data->SetLevel(mapIndex);
         }
         Celebrate(*this);
-        ViewBase::Open(View(&ViewManager::levelCompleteView));
-        TaskManager::DealTask(ITask::TaskType::Normal);
-        SkinManager::RefreshSkin(ISkin::SkinUnlockType::Normal);
-        AnalyticsReporter::Report_Chapter(mapIndex);
+        if (host) {
+            host->OpenLevelComplete();
+            host->DealTask(ITask::TaskType::Normal);
+            host->RefreshSkin(ISkin::SkinUnlockType::Normal);
+            host->Report_Chapter(mapIndex);
+        }
         co_return;
     }
     if (nowGroupIndex < static_cast<int>(groups.size()) - 1) {
@@ -85,15 +72,17 @@ Routine MapManager::CheckGameFinish()
         nowPuzzle->cp = true;
         data->SavePuzzle();
     }
-    ViewBase::Open(View(&ViewManager::levelCompleteView));
-    TaskManager::DealTask(ITask::TaskType::Puzzle);
-    SkinManager::RefreshSkin(ISkin::SkinUnlockType::Puzzle);
+    if (host) {
+        host->OpenLevelComplete();
+        host->DealTask(ITask::TaskType::Puzzle);
+        host->RefreshSkin(ISkin::SkinUnlockType::Puzzle);
+    }
 }
 
 Routine MapManager::DestroyOldLayer()
 {
-    if (DataCenter::instance && DataCenter::instance->isVibrationOn) {
-        Common::Vibrate();
+    if (DataCenter::instance && DataCenter::instance->isVibrationOn && host) {
+        host->Vibrate();
     }
     if (LayerMap* layer = GetMapLayer()) {
         for (auto& [g, group] : *layer) {
@@ -115,8 +104,8 @@ Routine MapManager::DestroyOldLayer()
     CheckNormalDeal();
     RefreshUI();
     if (mapIndex <= 1) {
-        if (auto* view = GameNormalView::instance) {
-            view->ShowTutorials(2);
+        if (BoardScreen* screen = Screen()) {
+            screen->ShowTutorials(2);
         }
     }
     ClearIfNothingToDo();
@@ -146,18 +135,20 @@ void MapManager::ShowReview()
 {
     if (reviewCount > 0) {
         --reviewCount;
-        ViewBase::Open(View(&ViewManager::levelReviveView));
-    } else {
-        ViewBase::Open(View(&ViewManager::levelFailView));
+        if (host) {
+            host->OpenLevelRevive();
+        }
+    } else if (host) {
+        host->OpenLevelFail();
     }
 }
 
 void MapManager::ExitGame()
 {
     isGameing = false;
-    ViewBase::Open(View(&ViewManager::homeView));
-    if (auto* view = GameNormalView::instance) view->Hide();
-    if (auto* view = GamePuzzleView::instance) view->Hide();
+    if (host) {
+        host->OpenHome();
+    }
     ResetMap();
 }
 
@@ -165,7 +156,9 @@ void MapManager::Replay()
 {
     ResetMap();
     if (gameModel == Config::GameModel::Puzzle) {
-        if (auto* view = GamePuzzleView::instance) view->ShowMoveOut(false);
+        if (BoardScreen* screen = Screen()) {
+            screen->ShowMoveOut(false);
+        }
         nowGroupIndex = 0;
         if (nowPuzzle && DataCenter::instance) {
             nowPuzzle->g = 0;
@@ -174,9 +167,9 @@ void MapManager::Replay()
         CreatePuzzle();
         return;
     }
-    if (auto* view = GameNormalView::instance) {
-        view->StartTimer();
-        view->ShowMoveOut(false);
+    if (BoardScreen* screen = Screen()) {
+        screen->StartTimer();
+        screen->ShowMoveOut(false);
     }
     CreateNormal();
 }

@@ -5,16 +5,11 @@
 #include "engine/gfx/ParticleBurst.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "src/board/BoardRules.h"
 #include "src/board/ColourSymbols.h"
 #include "src/board/MapManager.h"
 #include "src/board/PieceArt.h"
 #include "src/profile/DataCenter.h"
-#include "src/screens/level/GameNormalView.h"
-#include "src/screens/level/GamePuzzleView.h"
-#include "src/screens/meta/TaskManager.h"
-#include "src/shell/AdManager.h"
-#include "src/shell/LogicManager.h"
-#include "src/shell/SoundManager.h"
 
 namespace tw {
 
@@ -28,6 +23,15 @@ void Show(SpriteRenderer* renderer, bool shown)
 {
     if (renderer) {
         renderer->SetEnabled(shown);
+    }
+}
+
+BoardHost* Host() { return MapManager::instance ? MapManager::instance->host.Get() : nullptr; }
+
+void PlaySound(std::string_view name)
+{
+    if (BoardHost* host = Host()) {
+        host->PlaySound(name);
     }
 }
 } // namespace
@@ -76,7 +80,9 @@ void ScrewItem::RefreshSymbols()
 void ScrewItem::SetSkin()
 {
     const int selected = DataCenter::instance ? DataCenter::instance->skin : 0;
-    for (const auto& skin : LogicManager::Skins().skins) {
+    static const ISkin noSkins;
+    const BoardHost* host = Host();
+    for (const auto& skin : (host ? host->Skins() : noSkins).skins) {
         if (skin.index == selected) {
             if (keyAnimSR) {
                 keyAnimSR->SetSprite(PieceArt::Skin(skin.sprite));
@@ -112,7 +118,7 @@ void ScrewItem::RefreshColor()
 void ScrewItem::CheckCanAction()
 {
     const MapItem& m = *mapitem;
-    canAction = !ishide && (m.t == 1 || m.key != m.hole);
+    canAction = !ishide && BoardRules::CanAct(m);
     ShowScrew(!m.key.empty());
     if (holeSR) {
         holeSR->SetSprite(m.t == 1 ? holeAds : holeNormal);
@@ -195,7 +201,7 @@ void ScrewItem::AnimUp()
         Tweens::Scale(shadow->transform(), 1.45f, Turn);
         Tweens::MoveLocal(shadow->transform(), LiftedShadow, Turn);
     }
-    SoundManager::PlaySound("Screw");
+    PlaySound("Screw");
     PlayParticle();
 }
 
@@ -213,7 +219,7 @@ void ScrewItem::AnimDown()
         Tweens::Scale(shadow->transform(), 1.0f, Turn);
         Tweens::MoveLocal(shadow->transform(), RestingShadow, Turn);
     }
-    SoundManager::PlaySound("Unscrew");
+    PlaySound("Unscrew");
     PlayParticle();
 }
 
@@ -247,7 +253,7 @@ void ScrewItem::AnimFinish()
     } else {
         CheckCanAction();
     }
-    SoundManager::PlaySound("Unscrew");
+    PlaySound("Unscrew");
     PlayParticle();
 }
 
@@ -279,14 +285,14 @@ void ScrewItem::AnimFly(float x, float y, float /*z*/, std::function<void()> com
         shadow->transform().SetLocalScale(Vec3::One());
         shadow->transform().SetLocalPosition(RestingShadow);
     }
-    SoundManager::PlaySound("Screw");
+    PlaySound("Screw");
     // The screw sits back at rest for when it next shows.
     Tweens::Kill(keyTrans->gameObject());
     keyTrans->SetLocalPosition({0, 0, keyTrans->localPosition().z});
     WeakRef<GameObject> flying(copy);
     Tweens::NewSequence()
         .Append(Tweens::Move(copy->transform(), {piece.x, piece.y + LiftHeight, piece.z - 1}, 0.1f))
-        .AppendCallback([] { SoundManager::PlaySound("Whoosh"); })
+        .AppendCallback([] { PlaySound("Whoosh"); })
         .Append(Tweens::Move(copy->transform(), {x, y, -1}, 0.3f))
         .LinkTo(copy->Token())
         .OnComplete([flying, completion = std::move(completion)] {
@@ -327,7 +333,7 @@ void ScrewItem::AnimHoleTip()
 
 void ScrewItem::AnimWrong()
 {
-    SoundManager::PlaySound("Button");
+    PlaySound("Button");
     if (!holeSR) {
         return;
     }
@@ -353,19 +359,28 @@ void ScrewItem::OnTap()
         if (board && board->WasDrag()) {
             return; // a camera drag that began on the hole
         }
+        BoardHost* host = Host();
+        if (!host) {
+            return;
+        }
         WeakRef<ScrewItem> self(this);
-        AdManager::ShowReward([self] {
+        host->ShowReward([self] {
             if (!self) {
                 return;
             }
             self->mapitem->locked = false;
             self->CheckCanAction();
-            if (auto* view = GameNormalView::instance) view->ShowMoveOut(false);
-            if (auto* view = GamePuzzleView::instance) view->ShowMoveOut(false);
-            TaskManager::DealTask(ITask::TaskType::Ads);
-            if (MapManager::instance) {
-                MapManager::instance->clickCount = 0;
+            MapManager* playing = MapManager::instance;
+            if (!playing) {
+                return;
             }
+            if (BoardScreen* screen = playing->Screen()) {
+                screen->ShowMoveOut(false);
+            }
+            if (BoardHost* services = playing->host.Get()) {
+                services->DealTask(ITask::TaskType::Ads);
+            }
+            playing->clickCount = 0;
         });
         return;
     }

@@ -2,12 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Inspector.h"
 #include "engine/services/LocalAdsProvider.h"
 #include "src/shell/AdsConfig.h"
 #include "src/shell/AnalyticsReporter.h"
-#include "src/shell/SingleInstance.h"
 #include "src/shell/Tips.h"
 
 #include <charconv>

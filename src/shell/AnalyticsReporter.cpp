@@ -2,11 +2,11 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/platform/Inspector.h"
 #include "engine/platform/Prefs.h"
 #include "engine/services/LocalAnalytics.h"
 #include "src/shell/AdsConfig.h"
-#include "src/shell/SingleInstance.h"
 
 #include <charconv>
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/services/LocalAdsProvider.h"
 #include "src/board/BoardInspector.h"
+#include "src/screens/level/LevelInspector.h"
 #include "src/screens/level/PuzzleInspector.h"
 #include "src/screens/level/TutorialInspector.h"
 #include "src/screens/meta/EconomyInspector.h"
@@ -13,8 +14,8 @@
 #include "src/shell/LocalInit.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/SceneIndex.h"
-#include "src/shell/StartGame.h"
 #include "src/shell/SoundManager.h"
+#include "src/shell/StartGame.h"
 #include "src/shell/Tips.h"
 
 namespace tw {
@@ -39,6 +40,7 @@ void RegisterGameScenes(const GameOptions& options)
     // A save that fails is retried every frame; the player hears of it once per run of failures.
     Prefs::SetSaveFailedAction([] { Tips::ShowTip(LocalInit::Get("SaveFailed")); });
     RegisterBoardInspector();
+    RegisterLevelInspector();
     RegisterPuzzleInspector();
     RegisterTutorialInspector();
     RegisterRewardsInspector();

@@ -1,10 +1,10 @@
 #include "src/shell/LogicManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/gfx/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "src/profile/DataCenter.h"
-#include "src/shell/SingleInstance.h"
 #include "src/shell/ViewBase.h"
 #include "src/shell/ViewManager.h"
 

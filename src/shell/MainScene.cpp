@@ -28,6 +28,7 @@
 #include "src/shell/AdManager.h"
 #include "src/shell/AnalyticsReporter.h"
 #include "src/shell/BoardBackdrop.h"
+#include "src/shell/GameBoardHost.h"
 #include "src/shell/LocalInit.h"
 #include "src/shell/LogicManager.h"
 #include "src/shell/PermissionCheck.h"
@@ -52,6 +53,7 @@ T* Service(const char* name)
 void BuildBoard(LogicManager& logic)
 {
     MapManager* board = CreateBoardObjects();
+    GameBoardHost::Attach(*board);
     GameObject::Create("Plate", &board->transform())->AddComponent<BoardPlate>()->board = board;
 
     GameObject* cameraObject = GameObject::Create("Main Camera", board->cameraTrans);

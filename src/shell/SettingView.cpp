@@ -1,12 +1,12 @@
 #include "src/shell/SettingView.h"
 
+#include "engine/core/SingleInstance.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/board/MapManager.h"
 #include "src/profile/DataCenter.h"
 #include "src/shell/GameEntry.h"
-#include "src/shell/SingleInstance.h"
 #include "src/shell/SoundManager.h"
 #include "src/shell/Tips.h"
 

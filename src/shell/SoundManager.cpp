@@ -4,9 +4,9 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "src/profile/DataCenter.h"
-#include "src/shell/SingleInstance.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,19 +1,17 @@
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
+#include "src/board/BoardHost.h"
 #include "src/board/BoardObjects.h"
 #include "src/board/MapManager.h"
 #include "src/board/PieceArt.h"
 #include "src/board/ScrewItem.h"
 #include "src/profile/DataCenter.h"
-#include "src/screens/level/GameNormalView.h"
-#include "src/screens/level/GamePuzzleView.h"
-#include "src/shell/LogicManager.h"
-#include "src/shell/ViewManager.h"
 #include "tests/platform/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -25,16 +23,70 @@
 
 namespace tw::test {
 
-// A dialog that remembers when it was opened.
-class RecordingView : public ViewBase {
-public:
+// A dialog the board opened: how often, and what to do when it opens.
+struct RecordingDialog {
     int shows = 0;
     std::function<void()> onShow;
-    void OnShow() override
+
+    void Open()
     {
         ++shows;
         if (onShow) onShow();
     }
+};
+
+// A level screen that remembers what the board asked of it.
+class RecordingScreen : public BoardScreen {
+public:
+    int refreshes = 0;
+    int mapInited = 0;
+    int minis = 0;
+    int timerStarts = 0;
+    bool isMoveOutShow = false;
+    std::vector<int> tutorials;
+
+    void RefreshUI() override { ++refreshes; }
+    void ShowMoveOut(bool show) override { isMoveOutShow = show; }
+    void OnMapInited() override { ++mapInited; }
+    void DrawMini() override { ++minis; }
+    void StartTimer() override { ++timerStarts; }
+    void ShowTutorials(int step) override { tutorials.push_back(step); }
+};
+
+// The game above the board, reduced to what the board asked of it.
+class RecordingHost : public BoardHost {
+public:
+    RecordingScreen normal;
+    RecordingScreen puzzle;
+    RecordingDialog complete, revive, fail, home;
+    Tunables tunables;
+    ISkin skins;
+    std::vector<std::string> sounds;
+    std::vector<std::string> tips;
+    int inserts = 0;
+    // The rewarded advert on screen; calling it is the player watching it to the end.
+    std::function<void()> reward;
+    std::vector<ITask::TaskType> tasks;
+    std::vector<ISkin::SkinUnlockType> skinRefreshes;
+    std::vector<int> chapters;
+    int vibrations = 0;
+    LifeToken token;
+
+    BoardScreen* Screen(Config::GameModel mode) override { return mode == Config::GameModel::Puzzle ? &puzzle : &normal; }
+    void OpenLevelComplete() override { complete.Open(); }
+    void OpenLevelRevive() override { revive.Open(); }
+    void OpenLevelFail() override { fail.Open(); }
+    void OpenHome() override { home.Open(); }
+    const Tunables& Tunable() const override { return tunables; }
+    const ISkin& Skins() const override { return skins; }
+    void PlaySound(std::string_view name) override { sounds.emplace_back(name); }
+    void ShowLocalisedTip(std::string_view key) override { tips.emplace_back(key); }
+    void ShowInsert() override { ++inserts; }
+    void ShowReward(std::function<void()> back) override { reward = std::move(back); }
+    void DealTask(ITask::TaskType type) override { tasks.push_back(type); }
+    void RefreshSkin(ISkin::SkinUnlockType type) override { skinRefreshes.push_back(type); }
+    void Report_Chapter(int level) override { chapters.push_back(level); }
+    void Vibrate() override { ++vibrations; }
 };
 
 // One cell for a level fixture: x, y, hole, key, and optionally t and g.
@@ -76,7 +128,7 @@ constexpr const char* B = "#0072B2";
 constexpr const char* G = "#009E73";
 constexpr const char* Y = "#F0E442";
 
-// A main scene cut down to the board, its screens and the profile.
+// The board alone, with a host that records what the board asks of the game above it.
 class BoardTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -86,21 +138,8 @@ protected:
         savedRoot_ = Resources::Instance().Root();
         Resources::Instance().SetRoot(assets.Path());
         DataCenter::Init();
-
-        auto* logic = GameObject::Create("LogicManager");
-        logic->AddComponent<LogicManager>();
         board = CreateBoardObjects();
-
-        auto* views = GameObject::Create("views");
-        auto* manager = views->AddComponent<ViewManager>();
-        normalView = GameObject::Create("GameNormalView", &views->transform())->AddComponent<GameNormalView>();
-        puzzleView = GameObject::Create("GamePuzzleView", &views->transform())->AddComponent<GamePuzzleView>();
-        complete = AddDialog("LevelCompleteView", &manager->levelCompleteView);
-        revive = AddDialog("LevelReviveView", &manager->levelReviveView);
-        fail = AddDialog("LevelFailView", &manager->levelFailView);
-        home = AddDialog("HomeView", &manager->homeView);
-        manager->gameNormalView = normalView;
-        manager->gamePuzzleView = puzzleView;
+        board->host = WeakRef<BoardHost>(&host, host.token);
     }
 
     void TearDown() override
@@ -109,15 +148,6 @@ protected:
         DataCenter::Shutdown();
         Prefs::Instance().DeleteAll();
         Resources::Instance().SetRoot(savedRoot_);
-    }
-
-    RecordingView* AddDialog(const char* name, ViewBase** slot)
-    {
-        auto* object = GameObject::Create(name, &ViewManager::instance->transform());
-        auto* view = object->AddComponent<RecordingView>();
-        object->SetActive(false);
-        *slot = view;
-        return view;
     }
 
     void WriteLevel(const std::string& name, const std::string& json) { assets.Write("maps/" + name + ".json", json); }
@@ -164,13 +194,12 @@ protected:
     }
 
     TempDir assets;
+    RecordingHost host;
     MapManager* board = nullptr;
-    GameNormalView* normalView = nullptr;
-    GamePuzzleView* puzzleView = nullptr;
-    RecordingView* complete = nullptr;
-    RecordingView* revive = nullptr;
-    RecordingView* fail = nullptr;
-    RecordingView* home = nullptr;
+    RecordingDialog* complete = &host.complete;
+    RecordingDialog* revive = &host.revive;
+    RecordingDialog* fail = &host.fail;
+    RecordingDialog* home = &host.home;
 
 private:
     std::filesystem::path savedRoot_;

@@ -1,7 +1,5 @@
 #include "BoardFixture.h"
 
-#include "src/shell/LocalInit.h"
-#include "src/shell/Tips.h"
 #include "tests/platform/LogCapture.h"
 
 using namespace tw;
@@ -20,21 +18,6 @@ TEST_F(BoardTest, SwapTwoSolvesAPairOfScrewsInEachOthersHoles)
     EXPECT_EQ(board->needmatch, before - 2);
     EXPECT_EQ(DataCenter::instance->swap, 0);
     EXPECT_EQ(board->needDealLists, (std::vector<std::string>{"1_0", "3_0"}));
-}
-
-TEST_F(BoardTest, SwapTwoWithoutAPairKeepsThePropAndSaysSo)
-{
-    WriteLevel("normal_1", LevelJson(3, 1, {LayerJson({{0, 0, B, R}, {1, 0, G, B}, {2, 0, R, ""}})}));
-    assets.Write("lang/Language_En.txt", "Nomatchingfound==No pair to swap\r\n");
-    LocalInit::Init(SystemLanguage::English, true);
-    DataCenter::instance->AddSwap(1);
-    Open(Config::GameModel::Normal, 1);
-    auto toasts = Tips::Shown().size();
-    board->SwapTwo();
-    EXPECT_EQ(DataCenter::instance->swap, 1);
-    ASSERT_EQ(Tips::Shown().size(), toasts + 1);
-    EXPECT_EQ(Tips::Shown().back(), "No pair to swap");
-    EXPECT_FALSE(board->waitmoving);
 }
 
 TEST_F(BoardTest, FindExchangeCountsAnOpenAdHoleAsAMoveButNotALockedOne)
@@ -103,30 +86,6 @@ TEST_F(BoardTest, SearchIgnoresARepeatWithinTwoSeconds)
         EXPECT_EQ(completions, c.secondRuns ? 2 : 1) << c.apart;
     }
     EXPECT_EQ(board->cameraTrans->position(), At(1, 0)->trans->position()) << "the camera went to the free hole";
-}
-
-TEST_F(BoardTest, ReviveOpensTheAdHoleOnceTheCameraArrives)
-{
-    WriteLevel("normal_1", LevelJson(3, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}, {2, 0, "", "", 1}})}));
-    Open(Config::GameModel::Normal, 1);
-    board->clickCount = 9;
-    board->Revivew();
-    EXPECT_EQ(board->clickCount, 0);
-    EXPECT_TRUE(normalView->IsRoutineRunning("TimeOut"));
-    EXPECT_TRUE(At(2, 0)->mapItem->locked);
-    Engine::Get().StepSeconds(0.4 + 1.0 / 60);
-    EXPECT_FALSE(At(2, 0)->mapItem->locked);
-    EXPECT_FALSE(At(2, 0)->screwItem->ads->activeSelf());
-}
-
-TEST_F(BoardTest, ReviveWithoutAnAdHoleOnlyRestartsTheTimer)
-{
-    WriteLevel("normal_1", LevelJson(2, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}})}));
-    Open(Config::GameModel::Normal, 1);
-    LogCapture log;
-    board->Revivew();
-    EXPECT_TRUE(log.Contains("没有找到广告孔位"));
-    EXPECT_TRUE(normalView->IsRoutineRunning("TimeOut"));
 }
 
 // A camera move started while another runs must still finish what the first one promised.

@@ -213,7 +213,7 @@ TEST_F(InterruptTest, EndCheckOfAMoveThatWakesWhileTheNextGroupIsBuiltSaysNothin
     bool noticeShown = false;
     for (int i = 0; i < 240; ++i) {
         Engine::Get().Step();
-        noticeShown = noticeShown || puzzleView->isMoveOutShow;
+        noticeShown = noticeShown || host.puzzle.isMoveOutShow;
     }
     ASSERT_EQ(board->GetNowGroup(), 1);
     EXPECT_TRUE(board->isReady);

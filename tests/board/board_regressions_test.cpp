@@ -1,6 +1,5 @@
 #include "BoardFixture.h"
 
-#include "engine/input/Input.h"
 #include "tests/platform/LogCapture.h"
 
 using namespace tw;
@@ -87,42 +86,4 @@ TEST_F(BoardTest, ALevelTooLargeToShowIsRefusedLikeAnUnusableFile)
     }
     WriteLevel("normal_9", grid(64));
     EXPECT_TRUE(board->InitMap(Config::GameModel::Normal, 9)) << "64 x 64 is still played";
-}
-
-namespace {
-
-class AdHoleTapTest : public BoardTest {
-protected:
-    void SetUp() override
-    {
-        BoardTest::SetUp();
-        Input::Reset();
-        WriteLevel("normal_1", LevelJson(3, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}, {2, 0, "", "", 1}})}));
-        Open(Config::GameModel::Normal, 1);
-    }
-    void TearDown() override
-    {
-        Input::Reset();
-        BoardTest::TearDown();
-    }
-};
-
-} // namespace
-
-TEST_F(AdHoleTapTest, ACameraDragThatStartsOnALockedAdHoleOpensNoAdvert)
-{
-    for (float slop : {7.0f, 40.0f}) {
-        board->cachepos = {100, 100, 0};
-        Input::Feed({PointerEvent::Type::Move, {100 + slop, 100}});
-        Input::BeginFrame();
-        LogCapture log;
-        At(2, 0)->screwItem->OnTap();
-        EXPECT_FALSE(log.Contains("ads:")) << "no advert asked for after a " << slop << " pixel drag";
-    }
-    board->cachepos = {100, 100, 0};
-    Input::Feed({PointerEvent::Type::Move, {106, 100}});
-    Input::BeginFrame();
-    LogCapture log;
-    At(2, 0)->screwItem->OnTap();
-    EXPECT_TRUE(log.Contains("ads: no advert service, reward not granted")) << "a tap still asks for the advert";
 }

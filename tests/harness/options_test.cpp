@@ -45,7 +45,11 @@ TEST(Options, GoodValuesLandInTheirFields)
         {{"--script", "-"}, [](const Options& o) { return o.script == "-"; }},
         {{"--screenshot", "out.png"}, [](const Options& o) { return o.screenshot == "out.png"; }},
         {{"--frames", "0"}, [](const Options& o) { return o.frames == 0; }},
+        {{"--autoplay", "90"}, [](const Options& o) { return o.autoplay == 90.0 && o.game.scripted; }},
         {{"--developer"}, [](const Options& o) { return o.game.developer; }},
+        {{"--tool", "ttt", "maps/normal_3"}, [](const Options& o) { return o.tttLevel == "maps/normal_3"; }},
+        {{"--tool=ttt", "maps/puzzle_2", "--headless"},
+         [](const Options& o) { return o.tttLevel == "maps/puzzle_2" && o.headless; }},
         // The last of a repeated option wins.
         {{"--frames", "3", "--frames", "7"}, [](const Options& o) { return o.frames == 7; }},
     };
@@ -80,8 +84,15 @@ TEST(Options, BadInputIsOneLineNamingTheOption)
         {{"--ads", "sometimes"}, "--ads 'sometimes'"},
         {{"--frames", "ten"}, "--frames 'ten'"},
         {{"--frames", "-5"}, "--frames"},
+        {{"--autoplay", "0"}, "--autoplay"},
+        {{"--autoplay", "nan"}, "--autoplay"},
+        {{"--autoplay", "1e9"}, "--autoplay"},
         {{"--assets-overlay", "/no/such/folder"}, "--assets-overlay"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--tool"}, "--tool: expected ttt"},
+        {{"--tool", "paint", "maps/normal_3"}, "--tool: expected ttt"},
+        {{"--tool", "ttt"}, "--tool ttt needs a level resource"},
+        {{"--tool", "ttt", "--headless"}, "--tool ttt needs a level resource"},
         // A good option before a bad one does not hide it.
         {{"--headless", "--frames", "1.5"}, "--frames '1.5'"},
     };

@@ -30,7 +30,7 @@ TEST(NormalGenerator, SameSeedSameLevelOtherSeedOtherLevel)
 TEST(NormalGenerator, MakesClearableLayersInTheWantedRange)
 {
     const MapClass level = GenerateNormal(Recipe(11));
-    EXPECT_TRUE(CheckLevel(level, LevelKind::Normal).empty());
+    EXPECT_TRUE(CheckLevel(level, Config::GameModel::Normal).empty());
     ASSERT_EQ(level.layers.size(), 2u);
     for (std::size_t i = 0; i < level.layers.size(); ++i) {
         const auto& cells = level.layers[i].mapItems;
@@ -63,7 +63,7 @@ TEST(PuzzleGenerator, GroupsAreClearableRegionsOfThePicture)
     const MapClass level = GeneratePuzzle(*picture, {1, "flag", 3, 4, 0.0, 0.6});
     EXPECT_EQ(level.xCount, 10);
     EXPECT_EQ(level.yCount, 9);
-    EXPECT_TRUE(CheckLevel(level, LevelKind::Puzzle).empty());
+    EXPECT_TRUE(CheckLevel(level, Config::GameModel::Puzzle).empty());
 
     std::set<int> groups;
     for (const MapItem& cell : level.layers.at(0).mapItems) {
@@ -101,7 +101,7 @@ groups
 )");
     ASSERT_TRUE(picture);
     const MapClass level = GeneratePuzzle(*picture, {1, "flag", 2, 4, 0.0, 0.6});
-    EXPECT_TRUE(CheckLevel(level, LevelKind::Puzzle).empty());
+    EXPECT_TRUE(CheckLevel(level, Config::GameModel::Puzzle).empty());
     ASSERT_EQ(level.layers.size(), 1u);
     ASSERT_EQ(level.layers[0].mapItems.size(), 60u);
     for (const MapItem& cell : level.layers[0].mapItems) {

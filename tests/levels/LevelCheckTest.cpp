@@ -8,7 +8,7 @@
 namespace tw::levels {
 namespace {
 
-std::vector<std::string> FaultLines(const std::string& fixture, LevelKind kind = LevelKind::Normal)
+std::vector<std::string> FaultLines(const std::string& fixture, Config::GameModel kind = Config::GameModel::Normal)
 {
     const std::string path = std::string(TW_SOURCE_DIR) + "/tests/levels/fixtures/" + fixture;
     const auto text = ReadTextFile(path);
@@ -78,30 +78,30 @@ TEST(LevelCheck, ReportsEachRuleOfTheFormat)
     struct Case {
         const char* what;
         MapClass level;
-        LevelKind kind;
+        Config::GameModel kind;
         const char* expected;
     };
     const std::string red = "#D55E00", sky = "#56B4E9";
     const std::vector<Case> cases{
-        {"no layer", MapClass{}, LevelKind::Normal, "the level has no layer"},
+        {"no layer", MapClass{}, Config::GameModel::Normal, "the level has no layer"},
         {"two groups in a normal level",
-         OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, red, 1)}), LevelKind::Normal,
+         OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, red, 1)}), Config::GameModel::Normal,
          "a normal level has one group"},
         {"a colour the board rewrites", OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, "#000000"),
                                                    Cell(2, 0, "#000000", red)}),
-         LevelKind::Normal, "redrawn as #303030"},
+         Config::GameModel::Normal, "redrawn as #303030"},
         {"too few holes for a colour", OneLayer({Cell(0, 0, red, ""), Cell(1, 0, sky, red), Cell(2, 0, sky, red)}),
-         LevelKind::Normal, "colour #D55E00: 2 screws to place but only 1 holes can take them"},
-        {"nothing misplaced", OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, red)}), LevelKind::Normal,
+         Config::GameModel::Normal, "colour #D55E00: 2 screws to place but only 1 holes can take them"},
+        {"nothing misplaced", OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, red)}), Config::GameModel::Normal,
          "nothing to play"},
         {"same colour in two spellings", OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, "#d55e00")}),
-         LevelKind::Normal, "are too alike for normal vision (distance 0.0"},
+         Config::GameModel::Normal, "are too alike for normal vision (distance 0.0"},
         {"outside the grid", OneLayer({Cell(0, 0, red, ""), Cell(9, 0, red, sky), Cell(2, 0, sky, red)}),
-         LevelKind::Normal, "outside the 8 x 8 grid"},
+         Config::GameModel::Normal, "outside the 8 x 8 grid"},
         {"unsolvable puzzle group",
          OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, red), Cell(0, 1, "#F0E442", "", 1),
                    Cell(1, 1, red, sky, 1), Cell(2, 1, sky, red, 1)}),
-         LevelKind::Puzzle, "layer 0, group 1, cell (1,1): cannot be cleared"},
+         Config::GameModel::Puzzle, "layer 0, group 1, cell (1,1): cannot be cleared"},
     };
     for (const Case& c : cases) {
         std::string all;

@@ -88,7 +88,7 @@ TEST(PlayerBot, ALevelIsStuckWhenAnyOfItsLayersIs)
     level.layers[0].mapItems = {Cell(R, ""), Cell(B, R), Cell(R, B)}; // no way to go wrong
     level.layers[1].mapItems = TrapTwoDeep(true);
     const BotMeasure calm = PlayerBot(level.layers[0].mapItems, {0.0, 0.0}).Measure(1000, 5);
-    const BotMeasure whole = MeasureLevel(level, LevelKind::Normal, 1000, 5, {0.0, 0.0});
+    const BotMeasure whole = MeasureLevel(level, Config::GameModel::Normal, 1000, 5, {0.0, 0.0});
     EXPECT_EQ(calm.stuckRate, 0.0);
     EXPECT_NEAR(whole.stuckRate, 0.5, 0.06);
     EXPECT_NEAR(whole.moves, 2 + 4.5, 0.1);

@@ -155,7 +155,7 @@ TEST(ShippedContent, TheBotFeelsTheCurve)
     ASSERT_GE(count, 40);
     std::vector<double> stuck(count + 1, 0.0);
     for (int n = 1; n <= count; ++n) {
-        const BotMeasure measure = MeasureLevel(Load("normal_" + std::to_string(n)), LevelKind::Normal, 400, 1);
+        const BotMeasure measure = MeasureLevel(Load("normal_" + std::to_string(n)), Config::GameModel::Normal, 400, 1);
         stuck[n] = measure.stuckRate;
         EXPECT_EQ(measure.lostRate, 0.0) << n << ": the ad hole must always get a stuck player out";
     }
@@ -191,7 +191,7 @@ TEST(ShippedContent, PuzzlesArePicturesInThreeToSixGroups)
         const MapClass level = Load("puzzle_" + std::to_string(n));
         EXPECT_GE(std::min(level.xCount, level.yCount), 10) << n;
         EXPECT_LE(std::max(level.xCount, level.yCount), 16) << n;
-        const auto groups = PlayUnits(level, LevelKind::Puzzle);
+        const auto groups = PlayUnits(level, Config::GameModel::Puzzle);
         EXPECT_GE(groups.size(), 3u) << n;
         EXPECT_LE(groups.size(), 6u) << n;
     }

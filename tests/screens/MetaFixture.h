@@ -8,7 +8,7 @@
 #include "src/screens/meta/HomeView.h"
 #include "src/shell/LocalInit.h"
 #include "src/shell/SoundManager.h"
-#include "tests/board/BoardFixture.h"
+#include "tests/screens/BoardScreensFixture.h"
 
 #include <filesystem>
 
@@ -16,11 +16,11 @@ namespace tw::test {
 
 // The board's cut-down main scene with the real home screen on a canvas, the button sound and
 // the texts the screens around the levels write, on a replaceable clock.
-class MetaTest : public BoardTest {
+class MetaTest : public BoardScreensTest {
 protected:
     void SetUp() override
     {
-        BoardTest::SetUp();
+        BoardScreensTest::SetUp();
         Clock::Set({2026, 12, 30, 9, 0, 0});
         assets.Write("lang/Language_En.txt",
                      "hour==h\r\nminute==min\r\ntaskTimeRemaining==New tasks in\r\nTaskDescNormal==Win {0} levels\r\n"
@@ -42,7 +42,7 @@ protected:
 
     void TearDown() override
     {
-        BoardTest::TearDown();
+        BoardScreensTest::TearDown();
         Clock::UseSystem();
         LocalInit::Init(SystemLanguage::English, true);
     }

@@ -20,6 +20,7 @@
 #include "src/screens/level/LevelFailView.h"
 #include "src/screens/level/LevelReviveView.h"
 #include "src/shell/AdManager.h"
+#include "src/shell/GameBoardHost.h"
 #include "src/shell/LocalInit.h"
 #include "src/shell/LogicManager.h"
 #include "src/shell/SoundManager.h"
@@ -63,6 +64,7 @@ protected:
 
         logic = GameObject::Create("LogicManager")->AddComponent<LogicManager>();
         board = CreateBoardObjects();
+        GameBoardHost::Attach(*board);
 
         GameObject::Create("SoundManager")->AddComponent<SoundManager>();
         views = GameObject::Create("views")->AddComponent<ViewManager>();

@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "src/screens/meta/HomeView.h"
-#include "tests/board/BoardFixture.h"
+#include "tests/screens/BoardScreensFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@ namespace tw::test {
 namespace {
 
 // The board's cut-down main scene with the real home screen on a canvas.
-class HomeViewTest : public BoardTest {
+class HomeViewTest : public BoardScreensTest {
 protected:
     void SetUp() override
     {
-        BoardTest::SetUp();
+        BoardScreensTest::SetUp();
         GameObject* canvas = CreateUIObject("Canvas", nullptr);
         canvas->AddComponent<Canvas>();
         view = HomeView::Build(&canvas->transform());

@@ -39,6 +39,8 @@ constexpr KeyCall KeyCalls[] = {
     {"LocalisedLabel", 2},
     {"Localised", 1},
     {"SwitchRow", 3},
+    // The board's toasts, through its host.
+    {"ShowLocalisedTip", 0},
 };
 
 // The arguments of the call whose "(" is at `open`, split at top-level commas; string literals

@@ -136,7 +136,7 @@ int main(int argc, char** argv)
             status = 1;
             continue;
         }
-        const LevelKind kind = KindFromFileName(file.string());
+        const Config::GameModel kind = KindFromFileName(file.string());
         const auto units = PlayUnits(*level, kind);
         std::set<std::string> colours;
         int cells = 0;
@@ -149,11 +149,11 @@ int main(int argc, char** argv)
         }
         const BotMeasure measure = MeasureLevel(*level, kind, options->plays, options->seed);
         const int number = Order(file).second;
-        std::string shape = kind == LevelKind::Puzzle ? "picture" : "-";
-        if (kind == LevelKind::Normal && shapes.count(number)) {
+        std::string shape = kind == Config::GameModel::Puzzle ? "picture" : "-";
+        if (kind == Config::GameModel::Normal && shapes.count(number)) {
             shape = shapes.at(number);
         }
-        if (kind == LevelKind::Normal) {
+        if (kind == Config::GameModel::Normal) {
             normalStuck.push_back(measure.stuckRate);
         }
         std::printf("%s\n", Format("| {0} | {1} | {2} | {3} | {4} | {5:0}% | {6:0}% | {7:0.0} |", file.stem().string(),

@@ -11,18 +11,19 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using namespace tw;
 using namespace tw::levels;
 
 int main(int argc, char** argv)
 {
-    std::optional<LevelKind> forced;
+    std::optional<Config::GameModel> forced;
     std::vector<fs::path> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--normal") {
-            forced = LevelKind::Normal;
+            forced = Config::GameModel::Normal;
         } else if (arg == "--puzzle") {
-            forced = LevelKind::Puzzle;
+            forced = Config::GameModel::Puzzle;
         } else if (fs::is_directory(arg)) {
             std::vector<fs::path> found;
             for (const auto& entry : fs::directory_iterator(arg)) {

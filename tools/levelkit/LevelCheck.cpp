@@ -18,7 +18,7 @@ constexpr std::pair<std::string_view, std::string_view> kRewritten[] = {
     {"#000000", "#303030"}, {"#18005D", "#0A46D2"}, {"#D3D3D3", "#B3B3B3"}};
 
 struct Checker {
-    LevelKind kind;
+    Config::GameModel kind;
     std::vector<Fault> faults;
 
     void Add(int layer, int group, const MapItem* cell, std::string message)
@@ -94,7 +94,7 @@ struct Checker {
 
     void CheckUnit(const PlayUnit& unit)
     {
-        const int group = kind == LevelKind::Puzzle ? unit.group : -1;
+        const int group = kind == Config::GameModel::Puzzle ? unit.group : -1;
         const auto isFree = [](const MapItem& c) { return c.t == 0 && c.key.empty(); };
         if (std::none_of(unit.cells.begin(), unit.cells.end(), isFree)) {
             Add(unit.layer, group, nullptr,
@@ -152,7 +152,7 @@ struct Checker {
 
 } // namespace
 
-std::vector<Fault> CheckLevel(const MapClass& level, LevelKind kind)
+std::vector<Fault> CheckLevel(const MapClass& level, Config::GameModel kind)
 {
     Checker checker{kind, {}};
     if (level.layers.empty()) {
@@ -162,14 +162,14 @@ std::vector<Fault> CheckLevel(const MapClass& level, LevelKind kind)
     if (level.xCount <= 0 || level.yCount <= 0) {
         checker.Add(-1, -1, nullptr, Format("grid size {0} x {1} is not positive", level.xCount, level.yCount));
     }
-    if (kind == LevelKind::Puzzle && level.layers.size() > 1) {
+    if (kind == Config::GameModel::Puzzle && level.layers.size() > 1) {
         checker.Add(1, -1, nullptr, "a puzzle plays layer 0 only; this layer would never be seen");
     }
-    const std::size_t checkedLayers = kind == LevelKind::Puzzle ? 1 : level.layers.size();
+    const std::size_t checkedLayers = kind == Config::GameModel::Puzzle ? 1 : level.layers.size();
     std::optional<int> levelGroup;
     for (std::size_t i = 0; i < checkedLayers; ++i) {
         checker.CheckLayerCells(level, static_cast<int>(i));
-        if (kind != LevelKind::Normal) {
+        if (kind != Config::GameModel::Normal) {
             continue;
         }
         for (const MapItem& cell : level.layers[i].mapItems) {
@@ -190,7 +190,7 @@ std::vector<Fault> CheckLevel(const MapClass& level, LevelKind kind)
     return checker.faults;
 }
 
-std::vector<Fault> CheckLevelText(std::string_view text, LevelKind kind)
+std::vector<Fault> CheckLevelText(std::string_view text, Config::GameModel kind)
 {
     std::string error;
     auto level = ReadMapClass(text, &error);

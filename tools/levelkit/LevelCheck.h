@@ -19,8 +19,8 @@ struct Fault {
 
 // Everything the board relies on in a level file, plus that every layer (normal) or group
 // (puzzle) can be cleared from its start without the ad hole.
-std::vector<Fault> CheckLevel(const MapClass& level, LevelKind kind);
-std::vector<Fault> CheckLevelText(std::string_view text, LevelKind kind);
+std::vector<Fault> CheckLevel(const MapClass& level, Config::GameModel kind);
+std::vector<Fault> CheckLevelText(std::string_view text, Config::GameModel kind);
 
 // "FILE: layer 1, cell (2,4): message"
 std::string FormatFault(std::string_view file, const Fault& fault);

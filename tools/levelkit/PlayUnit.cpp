@@ -5,16 +5,16 @@
 
 namespace tw::levels {
 
-LevelKind KindFromFileName(std::string_view path)
+Config::GameModel KindFromFileName(std::string_view path)
 {
     const std::string stem = std::filesystem::path(path).stem().string();
-    return stem.starts_with("puzzle") ? LevelKind::Puzzle : LevelKind::Normal;
+    return stem.starts_with("puzzle") ? Config::GameModel::Puzzle : Config::GameModel::Normal;
 }
 
-std::vector<PlayUnit> PlayUnits(const MapClass& level, LevelKind kind)
+std::vector<PlayUnit> PlayUnits(const MapClass& level, Config::GameModel kind)
 {
     std::vector<PlayUnit> units;
-    if (kind == LevelKind::Normal) {
+    if (kind == Config::GameModel::Normal) {
         for (std::size_t i = 0; i < level.layers.size(); ++i) {
             units.push_back({static_cast<int>(i), level.layers[i].mapItems.empty() ? 0 : level.layers[i].mapItems[0].g,
                              level.layers[i].mapItems});

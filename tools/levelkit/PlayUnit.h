@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/board/MapClass.h"
+#include "src/profile/Config.h"
 
 #include <string>
 #include <string_view>
@@ -8,10 +9,8 @@
 
 namespace tw::levels {
 
-enum class LevelKind { Normal, Puzzle };
-
 // "puzzle_3.json" is a puzzle level; every other name is a normal level.
-LevelKind KindFromFileName(std::string_view path);
+Config::GameModel KindFromFileName(std::string_view path);
 
 // What the player clears in one go: a whole layer of a normal level, or one group of a
 // puzzle's first layer. Cells keep file order.
@@ -22,6 +21,6 @@ struct PlayUnit {
 };
 
 // Normal levels: one unit per layer. Puzzles: one unit per group of layer 0, ascending `g`.
-std::vector<PlayUnit> PlayUnits(const MapClass& level, LevelKind kind);
+std::vector<PlayUnit> PlayUnits(const MapClass& level, Config::GameModel kind);
 
 } // namespace tw::levels

@@ -31,9 +31,9 @@ struct BotMeasure {
     double moves = 0.0;     // moves per play
 };
 
-// A player model on the cells of one layer or group, ad holes included: it plays by the same
-// rule as the solver, and when it runs out of moves it opens an ad hole, parks a screw there and
-// takes it home later.
+// A player model on the cells of one layer or group, ad holes included: it plays by the
+// board's rule (BoardRules), and when it runs out of moves it opens an ad hole (which takes a
+// screw of any colour), parks a screw there and takes it home later.
 class PlayerBot {
 public:
     explicit PlayerBot(const std::vector<MapItem>& cells, BotStyle style = {});
@@ -68,12 +68,13 @@ private:
     BotStyle style_;
     std::vector<std::string> colours_;
     std::vector<Kind> kinds_;
-    std::vector<std::vector<int>> kindsByKey_; // per screw colour, the kinds of that colour
+    std::vector<int> into_;                     // per screw colour, the colour of the holes that take it
+    std::vector<std::vector<int>> kindsByInto_; // per hole colour, the kinds it takes
     State start_;
 };
 
 // Plays a whole level (its layers or groups in order) `plays` times: a play is stuck when it ran
 // out of moves anywhere, and its moves are those of all layers or groups.
-BotMeasure MeasureLevel(const MapClass& level, LevelKind kind, int plays, std::uint64_t seed, BotStyle style = {});
+BotMeasure MeasureLevel(const MapClass& level, Config::GameModel kind, int plays, std::uint64_t seed, BotStyle style = {});
 
 } // namespace tw::levels

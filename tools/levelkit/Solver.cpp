@@ -1,5 +1,7 @@
 #include "tools/levelkit/Solver.h"
 
+#include "src/board/BoardRules.h"
+
 #include <deque>
 #include <numeric>
 #include <random>
@@ -45,16 +47,16 @@ Solver::Solver(const std::vector<MapItem>& cells)
     holeColour_.assign(cells.size(), -1);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const MapItem& cell = cells[i];
-        if (cell.t == 1) {
+        if (BoardRules::IsAdHole(cell)) {
             continue; // the ad hole rescues a player; a solution must not need it
         }
         const int hole = Colour(cell.hole);
         holeColour_[i] = hole;
-        if (cell.key.empty()) {
+        if (BoardRules::IsFreeHole(cell)) {
             freeCells_[hole].push_back(static_cast<int>(i));
             continue;
         }
-        if (cell.key == cell.hole) {
+        if (!BoardRules::IsMisplaced(cell)) {
             continue;
         }
         const int key = Colour(cell.key);

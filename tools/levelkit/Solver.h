@@ -43,8 +43,9 @@ struct Hardness {
     bool complete = true;   // false when the exploration stopped at maxStates
 };
 
-// The rules of one layer or group without its ad holes: a misplaced screw may go into a free
-// ordinary hole of its colour, where it stays; its old hole becomes free.
+// The board's rules (BoardRules) for one layer or group without its ad holes: a misplaced
+// screw may go into a free ordinary hole of its colour, where it stays; its old hole becomes
+// free.
 class Solver {
 public:
     explicit Solver(const std::vector<MapItem>& cells);

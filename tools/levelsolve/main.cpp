@@ -23,12 +23,12 @@ struct Options {
     bool table = false;
 };
 
-std::string UnitName(const PlayUnit& unit, LevelKind kind)
+std::string UnitName(const PlayUnit& unit, Config::GameModel kind)
 {
-    return kind == LevelKind::Puzzle ? Format("group {0}", unit.group) : Format("layer {0}", unit.layer);
+    return kind == Config::GameModel::Puzzle ? Format("group {0}", unit.group) : Format("layer {0}", unit.layer);
 }
 
-void Report(const std::string& file, const MapClass& level, LevelKind kind, const Options& options)
+void Report(const std::string& file, const MapClass& level, Config::GameModel kind, const Options& options)
 {
     int cells = 0, misplaced = 0, deadEnds = 0;
     bool complete = true;

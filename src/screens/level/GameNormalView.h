@@ -21,8 +21,8 @@ public:
     // False when the level cannot be opened: the player is taken home with a message.
     bool InitMap(int index);
     void OnMapInited() override;
-    void StartTimer();
-    void ShowTutorials(int step);
+    void StartTimer() override;
+    void ShowTutorials(int step) override;
 
     // The last seconds of the level timer: the clock turns red and beats once a second.
     static constexpr int HurryFrom = 10;

@@ -1,10 +1,10 @@
 #include "src/screens/level/GamePuzzleView.h"
 
+#include "engine/core/SingleInstance.h"
 #include "engine/ui/Image.h"
 #include "src/board/MapManager.h"
 #include "src/screens/level/PuzzlePicture.h"
 #include "src/shell/LocalInit.h"
-#include "src/shell/SingleInstance.h"
 #include "src/shell/SoundManager.h"
 #include "src/shell/Tips.h"
 #include "src/shell/ViewManager.h"

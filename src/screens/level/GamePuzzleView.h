@@ -23,7 +23,7 @@ public:
     // False when the puzzle cannot be opened: the player is taken home with a message.
     bool InitMap(int index);
     void OnMapInited() override;
-    void DrawMini();
+    void DrawMini() override;
     void DrawImage(Image* image);
 
 protected:

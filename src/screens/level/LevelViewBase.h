@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/board/BoardHost.h"
 #include "src/shell/ViewBase.h"
 
 #include <string>
@@ -15,10 +16,11 @@ class Text;
 class Transform;
 
 // What the normal and the puzzle level screens share: the title, the progress, the bottom bar
-// with the aids, the out-of-moves countdown, the auto-step countdown and the aid reminder.
+// with the aids, the out-of-moves countdown, the auto-step countdown and the aid reminder. Each
+// is the board's screen while a level of its mode is in play.
 // Every reference is set by the screen's layout; a screen built without one (a test scene)
 // still runs its countdowns.
-class LevelViewBase : public ViewBase {
+class LevelViewBase : public ViewBase, public BoardScreen {
 public:
     Text* levelTxt = nullptr;
     Text* progressTxt = nullptr;
@@ -35,9 +37,8 @@ public:
     Text* swapCountTxt = nullptr;
     Text* autoCountTxt = nullptr;
 
-    virtual void RefreshUI();
-    void ShowMoveOut(bool show);
-    virtual void OnMapInited() = 0;
+    void RefreshUI() override;
+    void ShowMoveOut(bool show) override;
 
     void ClickSearch();
     void ClickSwap();

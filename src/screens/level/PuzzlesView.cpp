@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/platform/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,6 @@
 #include "src/screens/level/GamePuzzleView.h"
 #include "src/screens/level/PuzzlePicture.h"
 #include "src/shell/LogicManager.h"
-#include "src/shell/SingleInstance.h"
 #include "src/shell/SoundManager.h"
 #include "src/shell/ViewManager.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,7 +13,6 @@
 #include "src/shell/AdManager.h"
 #include "src/shell/LocalInit.h"
 #include "src/shell/LocalTxt.h"
-#include "src/shell/SingleInstance.h"
 #include "src/shell/SoundManager.h"
 #include "src/shell/Tips.h"
 

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Prefs.h"
@@ -15,7 +16,6 @@
 #include "src/screens/meta/TaskManager.h"
 #include "src/shell/AdManager.h"
 #include "src/shell/LocalInit.h"
-#include "src/shell/SingleInstance.h"
 #include "src/shell/SoundManager.h"
 
 namespace tw {

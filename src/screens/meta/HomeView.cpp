@@ -1,13 +1,13 @@
 #include "src/screens/meta/HomeView.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/ui/Text.h"
 #include "src/profile/DataCenter.h"
 #include "src/screens/level/GameNormalView.h"
 #include "src/screens/meta/DailyView.h"
 #include "src/screens/meta/TaskManager.h"
 #include "src/shell/LogicManager.h"
-#include "src/shell/SingleInstance.h"
 #include "src/shell/SoundManager.h"
 #include "src/shell/ViewManager.h"
 

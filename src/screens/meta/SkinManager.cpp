@@ -1,8 +1,8 @@
 #include "src/screens/meta/SkinManager.h"
 
+#include "engine/core/SingleInstance.h"
 #include "src/profile/DataCenter.h"
 #include "src/shell/LogicManager.h"
-#include "src/shell/SingleInstance.h"
 
 #include <algorithm>
 

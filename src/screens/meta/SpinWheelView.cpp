@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Culture.h"
@@ -18,7 +19,6 @@
 #include "src/screens/meta/TaskManager.h"
 #include "src/shell/AdManager.h"
 #include "src/shell/LocalInit.h"
-#include "src/shell/SingleInstance.h"
 #include "src/shell/SoundManager.h"
 
 #include <algorithm>

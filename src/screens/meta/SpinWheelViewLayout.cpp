@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "src/screens/meta/RewardArt.h"
 #include "src/screens/meta/SpinWheelView.h"
+#include "src/shell/AdsIcon.h"
 #include "src/shell/LocalTxt.h"
 #include "src/shell/ui/UiKit.h"
 
@@ -131,6 +132,7 @@ void Buttons(SpinWheelView* view, Transform* root)
     Localised(advert.label, "SpinAgain");
     Image* icon = IconImage("Icon", &advert.face->transform(), Icon::Advert, 90);
     Place(&icon->gameObject(), {0, 0.5f}, {50, 0}, {90, 90});
+    AdsIcon::Mark(*icon);
     auto* label = kit::Rect(&advert.label->gameObject());
     label->SetSizeDelta({-190, -32});
     label->SetAnchoredPosition({60, 0});

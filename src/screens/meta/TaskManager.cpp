@@ -1,5 +1,6 @@
 #include "src/screens/meta/TaskManager.h"
 
+#include "engine/core/SingleInstance.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Prefs.h"
@@ -7,7 +8,6 @@
 #include "src/profile/DataCenter.h"
 #include "src/screens/meta/HomeView.h"
 #include "src/shell/LogicManager.h"
-#include "src/shell/SingleInstance.h"
 
 namespace tw {
 

@@ -1,6 +1,7 @@
 #include "src/screens/meta/TaskView.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,7 +13,6 @@
 #include "src/screens/meta/HomeView.h"
 #include "src/shell/LocalInit.h"
 #include "src/shell/LogicManager.h"
-#include "src/shell/SingleInstance.h"
 #include "src/shell/SoundManager.h"
 #include "src/shell/ui/Icons.h"
 

@@ -1,0 +1,62 @@
+#include "src/screens/level/LevelInspector.h"
+
+#include "engine/platform/Inspector.h"
+#include "src/board/MapManager.h"
+#include "src/screens/level/GameNormalView.h"
+#include "src/screens/level/GamePuzzleView.h"
+#include "src/shell/ViewBase.h"
+#include "src/shell/ViewManager.h"
+
+#include <charconv>
+
+namespace tw {
+
+namespace {
+
+bool ParseInt(const std::string& text, int& out)
+{
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+
+InspectorReply OpenLevel(const std::vector<std::string>& args)
+{
+    int index = 0;
+    if (args.size() != 2 || (args[0] != "normal" && args[0] != "puzzle") || !ParseInt(args[1], index) || index < 1) {
+        return {false, "usage: level normal|puzzle N (N from 1)"};
+    }
+    if (!MapManager::instance) {
+        return {false, "no board in this scene"};
+    }
+    LevelViewBase* view = nullptr;
+    if (args[0] == "normal") {
+        view = GameNormalView::instance;
+    } else {
+        view = GamePuzzleView::instance;
+    }
+    if (!view) {
+        return {false, "no " + args[0] + " level screen"};
+    }
+    // The way the home screen or the gallery opens it: the other screens close first.
+    if (ViewManager* views = ViewManager::instance) {
+        for (ViewBase* other : {views->homeView, views->puzzlesView}) {
+            if (other) other->Hide();
+        }
+    }
+    view->gameObject().SetActive(true);
+    if (args[0] == "normal") {
+        GameNormalView::instance->Show(index);
+    } else {
+        GamePuzzleView::instance->Show(index);
+    }
+    if (!MapManager::instance->isGameing) {
+        return {false, "level " + args[0] + " " + args[1] + " could not be opened"};
+    }
+    return {true, {}, 0};
+}
+
+} // namespace
+
+void RegisterLevelInspector() { Inspector::AddCommand("level", OpenLevel); }
+
+} // namespace tw
