@@ -3,7 +3,6 @@
 #include "app/Harness.h"
 #include "app/HarnessDump.h"
 #include "app/HarnessExpect.h"
-#include "app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AtomicFile.h"
@@ -12,6 +11,7 @@
 #include "engine/platform/Inspector.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Prefs.h"
+#include "engine/services/LocalAdsSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIQuery.h"
@@ -209,7 +209,7 @@ const HarnessCommand Commands[] = {
      [](const Args& a) { return a.size() == 3 && IsPointer(a[0].text) && IsExpectOperator(a[1].text); }, Expect},
     {"clock", "clock +SECONDS or clock set \"YYYY-MM-DD HH:MM:SS\"", IsClockCommand, SetClock, true},
     {"ads", "ads fill|nofill|loadfail|showfail|noreward",
-     [](const Args& a) { return a.size() == 1 && IsAdsMode(a[0].text); }, Ads},
+     [](const Args& a) { return a.size() == 1 && ParseLocalAdsMode(a[0].text).has_value(); }, Ads},
     {"quit", "quit", [](const Args& a) { return a.empty(); },
      [](Harness& h, const ScriptCommand&) {
          h.Quit();

@@ -1,9 +1,8 @@
 #include "app/Options.h"
 
 #include "engine/platform/SystemInfo.h"
+#include "engine/services/LocalAdsSettings.h"
 
-#include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -94,7 +93,7 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions()
          }},
         {"--ads",
          [](Options& o, const std::string& v) -> std::string {
-             if (!IsAdsMode(v)) {
+             if (!ParseLocalAdsMode(v)) {
                  return "expected fill, nofill, loadfail, showfail or noreward";
              }
              o.game.adsMode = v;
@@ -109,6 +108,15 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions()
         {"--screenshot",
          [](Options& o, const std::string& v) -> std::string {
              o.screenshot = v;
+             return {};
+         }},
+        {"--autoplay",
+         [](Options& o, const std::string& v) -> std::string {
+             o.autoplay = ParseNumber<double>(v);
+             if (!o.autoplay || !(*o.autoplay > 0) || *o.autoplay > 7 * 24 * 3600) {
+                 return "expected seconds of play, more than 0 and at most a week";
+             }
+             o.game.scripted = true;
              return {};
          }},
         {"--frames",
@@ -132,12 +140,6 @@ CommandLine Fail(std::string message)
 }
 
 } // namespace
-
-bool IsAdsMode(const std::string& mode)
-{
-    static const std::array<std::string_view, 5> modes = {"fill", "nofill", "loadfail", "showfail", "noreward"};
-    return std::find(modes.begin(), modes.end(), mode) != modes.end();
-}
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args)
 {
@@ -211,6 +213,7 @@ const char* UsageText()
            "  --ads MODE               fill, nofill, loadfail, showfail or noreward (default fill)\n"
            "  --script FILE            run a QA script (- reads standard input, line by line)\n"
            "  --screenshot FILE        save the last frame as a PNG after the run\n"
+           "  --autoplay SECONDS       a random player plays SECONDS of game (seeded by --seed)\n"
            "  --frames N               end the run after N frames\n"
            "  --tool ttt NAME          the level authoring tool on the level resource NAME\n"
            "                           (e.g. maps/normal_3); Save writes under DATA/Resources\n"

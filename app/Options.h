@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/platform/DateTime.h"
-#include "src/shell/GameEntry.h"
+#include "src/shell/GameOptions.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +23,7 @@ struct Options {
     std::optional<std::string> script; // "-" reads standard input
     std::filesystem::path screenshot;  // empty: none after the run
     std::optional<int> frames;
+    std::optional<double> autoplay; // seconds of random play (a soak run)
     GameOptions game;
     // `--tool ttt NAME`: the level authoring tool on the level resource NAME instead of the game.
     std::optional<std::string> tttLevel;
@@ -41,8 +42,5 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The text of --help.
 const char* UsageText();
-
-// The ads provider behaviours the command line and scripts may choose.
-bool IsAdsMode(const std::string& mode);
 
 } // namespace tw

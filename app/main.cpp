@@ -1,4 +1,5 @@
 #include "app/AssetsRoot.h"
+#include "app/Autoplay.h"
 #include "app/Harness.h"
 #include "app/Options.h"
 #include "app/RunLoop.h"
@@ -28,11 +29,15 @@ namespace {
 
 using namespace tw;
 
+// The game's name on its window, and its folder under the user's data folder.
+constexpr const char* AppTitle = "Twistwork";
+constexpr const char* AppFolder = "twistwork";
+
 // False when another running game has the data folder: two games saving into one folder
 // overwrite each other's progress.
 bool OpenDataFolder(const Options& options)
 {
-    std::filesystem::path dir = ResolveDataDir(options.dataDir);
+    std::filesystem::path dir = ResolveDataDir(options.dataDir, AppFolder);
     // Without a data folder the game still runs; it just forgets everything on exit.
     if (!EnsureDirectory(dir)) {
         Log::Error("Data folder unusable, nothing will be saved: " + dir.string());
@@ -71,7 +76,7 @@ int Run(const Options& options)
         return 1;
     }
     // The data folder was opened just above; the authoring tool saves below it.
-    const std::filesystem::path dataFolder = ResolveDataDir(options.dataDir);
+    const std::filesystem::path dataFolder = ResolveDataDir(options.dataDir, AppFolder);
     SystemInfo::SetAppVersion(TW_VERSION);
     SystemInfo::SetLanguageOverride(options.game.language);
     if (options.seed) {
@@ -88,6 +93,7 @@ int Run(const Options& options)
     Resources::Instance().SetOverlay(options.assetsOverlay);
 
     BackendOptions backendOptions;
+    backendOptions.title = AppTitle;
     backendOptions.headless = options.headless;
     backendOptions.width = options.width;
     backendOptions.height = options.height;
@@ -107,7 +113,11 @@ int Run(const Options& options)
 
     RunLoop loop(*backend, options.frames);
     int status = 0;
-    if (options.script) {
+    if (options.autoplay) {
+        HarnessHost host{[&] { return loop.Frame(); }, [&](const auto& file) { return loop.Screenshot(file); },
+                         StartGame};
+        status = RunAutoplay(host, *options.autoplay, options.seed.value_or(1));
+    } else if (options.script) {
         HarnessHost host{[&] { return loop.Frame(); }, [&](const auto& file) { return loop.Screenshot(file); },
                          start};
         status = RunScriptSource(*options.script, host);

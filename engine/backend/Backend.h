@@ -25,7 +25,8 @@ struct BackendOptions {
     // this shape that fits it, in real pixels, with bars as needed.
     int width = 540;
     int height = 960;
-    std::string title = "Twistwork";
+    // The window's title.
+    std::string title;
     bool vsync = false;
     FontFaces fonts;
 };

@@ -12,8 +12,6 @@
 namespace tw {
 namespace {
 
-constexpr const char* AppFolder = "twistwork";
-
 // Unset and empty mean the same here.
 std::filesystem::path FromEnv(const char* name)
 {
@@ -23,20 +21,20 @@ std::filesystem::path FromEnv(const char* name)
 
 } // namespace
 
-std::filesystem::path ResolveDataDir(const std::filesystem::path& override)
+std::filesystem::path ResolveDataDir(const std::filesystem::path& override, std::string_view appFolder)
 {
     if (!override.empty()) {
         return override;
     }
     // The XDG rules say a relative value is to be ignored.
     if (auto xdg = FromEnv("XDG_DATA_HOME"); xdg.is_absolute()) {
-        return xdg / AppFolder;
+        return xdg / appFolder;
     }
     if (auto home = FromEnv("HOME"); !home.empty()) {
-        return home / ".local" / "share" / AppFolder;
+        return home / ".local" / "share" / appFolder;
     }
-    Log::Warning("data dir: neither XDG_DATA_HOME nor HOME is set, using ./twistwork");
-    return AppFolder;
+    Log::Warning("data dir: neither XDG_DATA_HOME nor HOME is set, using ./" + std::string(appFolder));
+    return appFolder;
 }
 
 bool EnsureDirectory(const std::filesystem::path& dir)

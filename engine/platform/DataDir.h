@@ -1,12 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace tw {
 
-// Where the player's data lives: `override` when given, else "$XDG_DATA_HOME/twistwork", else
-// "~/.local/share/twistwork". Does not touch the disk.
-std::filesystem::path ResolveDataDir(const std::filesystem::path& override = {});
+// Where the player's data lives: `override` when given, else "$XDG_DATA_HOME/<appFolder>", else
+// "~/.local/share/<appFolder>". Does not touch the disk.
+std::filesystem::path ResolveDataDir(const std::filesystem::path& override, std::string_view appFolder);
 
 // Creates `dir` and its parents when missing; false (with a log line) when that fails.
 bool EnsureDirectory(const std::filesystem::path& dir);

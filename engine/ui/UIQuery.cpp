@@ -1,6 +1,7 @@
 #include "engine/ui/UIQuery.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -58,7 +59,10 @@ std::string UIQuery::PathOf(const GameObject& object)
     return path;
 }
 
-RectTransform* UIQuery::FindShown(std::string_view nameOrPath)
+namespace {
+
+// Every active object under an active canvas, in drawing order, with its group opacity.
+std::vector<ShownObject> ShownObjects()
 {
     // Layouts place their cells while the graphics are gathered.
     CollectShownGraphics();
@@ -70,6 +74,32 @@ RectTransform* UIQuery::FindShown(std::string_view nameOrPath)
         }
         Walk(canvas->gameObject(), alpha, true, shown);
     }
+    return shown;
+}
+
+} // namespace
+
+std::vector<std::string> UIQuery::ShownButtons()
+{
+    std::vector<std::string> paths;
+    auto shown = ShownObjects();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        auto* button = it->object->GetComponent<Button>();
+        auto* rect = RectTransform::Of(*it->object);
+        if (!button || !button->enabled() || !button->IsInteractable() || !rect || it->alpha <= 0) {
+            continue;
+        }
+        Rect onScreen = rect->screenRect();
+        if (onScreen.width > 0 && onScreen.height > 0) {
+            paths.push_back(PathOf(*it->object));
+        }
+    }
+    return paths;
+}
+
+RectTransform* UIQuery::FindShown(std::string_view nameOrPath)
+{
+    auto shown = ShownObjects();
     for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
         auto* rect = RectTransform::Of(*it->object);
         if (!rect || it->alpha <= 0 || !EndsWithPath(PathOf(*it->object), nameOrPath)) {

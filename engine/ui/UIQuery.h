@@ -22,6 +22,10 @@ public:
     // with `nameOrPath` ("btnPlay", "HomeView/btnPlay"). None when nothing matches.
     static RectTransform* FindShown(std::string_view nameOrPath);
 
+    // The paths of every button that a tap could press now: active, interactable, shown and
+    // of some size, topmost first. For players that tap what they see (the soak's autoplay).
+    static std::vector<std::string> ShownButtons();
+
     // An element's centre in canvas units (origin bottom-left, y up) and on screen in pixels.
     static Vec2 CanvasCenter(const RectTransform& element);
     static Vec2 ScreenCenter(const RectTransform& element);

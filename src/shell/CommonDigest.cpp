@@ -1,41 +1,12 @@
 #include "src/shell/Common.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Digest.h"
 
-#include <array>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <stdexcept>
-
-#include <openssl/evp.h>
 
 namespace tw {
 namespace {
-
-std::string Hex(const unsigned char* bytes, unsigned int length)
-{
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out += digits[bytes[i] >> 4];
-        out += digits[bytes[i] & 15];
-    }
-    return out;
-}
-
-std::string Digest(const EVP_MD* kind, std::string_view text)
-{
-    if (text.empty()) {
-        return {};
-    }
-    unsigned char out[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(text.data(), text.size(), out, &length, kind, nullptr) != 1) {
-        return {};
-    }
-    return Hex(out, length);
-}
 
 constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -47,28 +18,18 @@ int SextetOf(char c)
 
 } // namespace
 
-std::string Common::MD5(std::string_view str) { return Digest(EVP_md5(), str); }
+std::string Common::MD5(std::string_view str) { return str.empty() ? std::string() : Md5Hex(str); }
 
-std::string Common::SHA1(std::string_view str) { return Digest(EVP_sha1(), str); }
+std::string Common::SHA1(std::string_view str) { return str.empty() ? std::string() : Sha1Hex(str); }
 
 std::string Common::Md5file(const std::string& file)
 {
-    std::error_code ec;
-    std::ifstream in(file, std::ios::binary);
-    if (!std::filesystem::is_regular_file(file, ec) || !in) {
+    auto digest = Md5FileHex(file);
+    if (!digest) {
         Log::Error("Md5file ERROR（no such file）：" + file);
         return {};
     }
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr);
-    std::array<char, 8192> buffer{};
-    while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) {
-        EVP_DigestUpdate(context.get(), buffer.data(), static_cast<std::size_t>(in.gcount()));
-    }
-    unsigned char out[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_DigestFinal_ex(context.get(), out, &length);
-    return Hex(out, length);
+    return *digest;
 }
 
 std::string Common::ToBase64(std::string_view input)

@@ -43,12 +43,12 @@ TEST_F(DataDirTest, OverrideThenXdgThenHome)
 {
     ::setenv("XDG_DATA_HOME", "/xdg", 1);
     ::setenv("HOME", "/home/player", 1);
-    EXPECT_EQ(ResolveDataDir("/given"), "/given");
-    EXPECT_EQ(ResolveDataDir(), "/xdg/twistwork");
+    EXPECT_EQ(ResolveDataDir("/given", "twistwork"), "/given");
+    EXPECT_EQ(ResolveDataDir({}, "twistwork"), "/xdg/twistwork");
     ::setenv("XDG_DATA_HOME", "", 1);
-    EXPECT_EQ(ResolveDataDir(), "/home/player/.local/share/twistwork");
+    EXPECT_EQ(ResolveDataDir({}, "twistwork"), "/home/player/.local/share/twistwork");
     ::setenv("XDG_DATA_HOME", "relative/path", 1);
-    EXPECT_EQ(ResolveDataDir(), "/home/player/.local/share/twistwork");
+    EXPECT_EQ(ResolveDataDir({}, "twistwork"), "/home/player/.local/share/twistwork");
 }
 
 TEST_F(DataDirTest, CreatedOnDemand)

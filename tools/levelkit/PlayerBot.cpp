@@ -1,5 +1,7 @@
 #include "tools/levelkit/PlayerBot.h"
 
+#include "src/board/BoardRules.h"
+
 #include <algorithm>
 #include <numeric>
 #include <random>
@@ -21,23 +23,22 @@ int PlayerBot::Colour(const std::string& text)
     colours_.push_back(text);
     start_.free.push_back(0);
     start_.want.push_back(0);
-    kindsByKey_.emplace_back();
     return static_cast<int>(colours_.size()) - 1;
 }
 
 PlayerBot::PlayerBot(const std::vector<MapItem>& cells, BotStyle style) : style_(style)
 {
     for (const MapItem& cell : cells) {
-        if (cell.t == 1) {
+        if (BoardRules::IsAdHole(cell)) {
             ++start_.adClosed;
             continue;
         }
         const int hole = Colour(cell.hole);
-        if (cell.key.empty()) {
+        if (BoardRules::IsFreeHole(cell)) {
             ++start_.free[hole];
             continue;
         }
-        if (cell.key == cell.hole) {
+        if (!BoardRules::IsMisplaced(cell)) {
             continue;
         }
         const int key = Colour(cell.key);
@@ -47,11 +48,30 @@ PlayerBot::PlayerBot(const std::vector<MapItem>& cells, BotStyle style) : style_
         }
         if (kind == kinds_.size()) {
             kinds_.push_back({key, hole});
-            kindsByKey_[key].push_back(static_cast<int>(kind));
             start_.left.push_back(0);
         }
         ++start_.left[kind];
         ++start_.want[key];
+    }
+    // Which free holes take a screw of each colour, as the board decides it; a colour no hole
+    // takes keeps its own index, whose holes never exist, so its screws never move.
+    into_.resize(colours_.size());
+    for (std::size_t key = 0; key < colours_.size(); ++key) {
+        MapItem lifted;
+        lifted.key = colours_[key];
+        into_[key] = static_cast<int>(key);
+        for (std::size_t hole = 0; hole < colours_.size(); ++hole) {
+            MapItem free;
+            free.hole = colours_[hole];
+            if (BoardRules::Takes(free, lifted)) {
+                into_[key] = static_cast<int>(hole);
+                break;
+            }
+        }
+    }
+    kindsByInto_.resize(colours_.size());
+    for (std::size_t k = 0; k < kinds_.size(); ++k) {
+        kindsByInto_[into_[kinds_[k].key]].push_back(static_cast<int>(k));
     }
 }
 
@@ -59,10 +79,10 @@ int PlayerBot::MovableScrews(const State& state) const
 {
     int n = 0;
     for (std::size_t c = 0; c < colours_.size(); ++c) {
-        n += state.free[c] > 0 ? state.want[c] : 0;
+        n += state.free[into_[c]] > 0 ? state.want[c] : 0;
     }
     for (int colour : state.parked) {
-        n += state.free[colour] > 0 ? 1 : 0;
+        n += state.free[into_[colour]] > 0 ? 1 : 0;
     }
     return n;
 }
@@ -76,7 +96,7 @@ void PlayerBot::Place(State& state, int kind) const
 {
     --state.left[kind];
     --state.want[kinds_[kind].key];
-    --state.free[kinds_[kind].key];
+    --state.free[into_[kinds_[kind].key]];
     ++state.free[kinds_[kind].hole];
 }
 
@@ -84,7 +104,7 @@ void PlayerBot::Unplace(State& state, int kind) const
 {
     ++state.left[kind];
     ++state.want[kinds_[kind].key];
-    ++state.free[kinds_[kind].key];
+    ++state.free[into_[kinds_[kind].key]];
     --state.free[kinds_[kind].hole];
 }
 
@@ -100,7 +120,7 @@ int PlayerBot::Score(State& after, int depth) const
     if (depth <= 1) {
         return movable;
     }
-    if (std::any_of(after.parked.begin(), after.parked.end(), [&](int colour) { return after.free[colour] > 0; })) {
+    if (std::any_of(after.parked.begin(), after.parked.end(), [&](int colour) { return after.free[into_[colour]] > 0; })) {
         return movable; // a parked screw can go home: that is a way on
     }
     int best = kDeadEnd;
@@ -108,7 +128,7 @@ int PlayerBot::Score(State& after, int depth) const
         if (after.free[c] == 0) {
             continue;
         }
-        for (int k : kindsByKey_[c]) {
+        for (int k : kindsByInto_[c]) {
             if (after.left[k] == 0) {
                 continue;
             }
@@ -131,9 +151,9 @@ BotRun PlayerBot::Play(std::uint64_t seed) const
     while (!Done(state)) {
         // A screw waiting in the ad hole goes home as soon as it can: the obvious move.
         const auto home = std::find_if(state.parked.begin(), state.parked.end(),
-                                       [&](int colour) { return state.free[colour] > 0; });
+                                       [&](int colour) { return state.free[into_[colour]] > 0; });
         if (home != state.parked.end()) {
-            --state.free[*home];
+            --state.free[into_[*home]];
             state.parked.erase(home);
             ++state.adOpenEmpty;
             ++run.moves;
@@ -141,7 +161,7 @@ BotRun PlayerBot::Play(std::uint64_t seed) const
         }
         candidates.clear();
         for (std::size_t k = 0; k < kinds_.size(); ++k) {
-            if (state.left[k] > 0 && state.free[kinds_[k].key] > 0) {
+            if (state.left[k] > 0 && state.free[into_[kinds_[k].key]] > 0) {
                 candidates.push_back(static_cast<int>(k));
             }
         }

@@ -31,9 +31,9 @@ struct BotMeasure {
     double moves = 0.0;     // moves per play
 };
 
-// A player model on the cells of one layer or group, ad holes included: it plays by the same
-// rule as the solver, and when it runs out of moves it opens an ad hole, parks a screw there and
-// takes it home later.
+// A player model on the cells of one layer or group, ad holes included: it plays by the
+// board's rule (BoardRules), and when it runs out of moves it opens an ad hole (which takes a
+// screw of any colour), parks a screw there and takes it home later.
 class PlayerBot {
 public:
     explicit PlayerBot(const std::vector<MapItem>& cells, BotStyle style = {});
@@ -68,7 +68,8 @@ private:
     BotStyle style_;
     std::vector<std::string> colours_;
     std::vector<Kind> kinds_;
-    std::vector<std::vector<int>> kindsByKey_; // per screw colour, the kinds of that colour
+    std::vector<int> into_;                     // per screw colour, the colour of the holes that take it
+    std::vector<std::vector<int>> kindsByInto_; // per hole colour, the kinds it takes
     State start_;
 };
 

@@ -19,6 +19,7 @@ using namespace kit;
 constexpr Vec2 CardSize{980, 1580};
 constexpr Vec2 TileSize{270, 300};
 constexpr float ScrewSize = 180;
+constexpr float TipTarget = 120;
 // The screws on the tiles wear one colour, so that only the turning part tells them apart.
 constexpr Color TileScrew = Color::FromBytes(0x56, 0xB4, 0xE9);
 
@@ -73,9 +74,18 @@ GameObject* SkinTile(Transform* parent)
     Image* lock = IconImage("Lock", &lockBack->transform(), Icon::Lock, 50);
     Place(&lock->gameObject(), {0.5f, 0.5f}, {0, 0}, {50, 50});
 
-    ButtonParts tip = PrimaryButton("btnTip", t, "?", {84, 84}, palette::Blue, palette::BlueEdge);
-    Place(tip.object, {0, 1}, {10, -10}, {84, 84});
-    tip.label->fontSize = 48;
+    // A finger-sized target round a smaller mark.
+    GameObject* tip = CreateUIObject("btnTip", t);
+    Place(tip, {0, 1}, {-8, 8}, {TipTarget, TipTarget});
+    auto* target = tip->AddComponent<Image>();
+    target->SetColor({0, 0, 0, 0});
+    Image* mark = Disc("Mark", &tip->transform(), 84, palette::Blue);
+    Place(&mark->gameObject(), {0.5f, 0.5f}, {0, 0}, {84, 84});
+    mark->raycastTarget = false;
+    Text* question = Label("Label", &mark->transform(), "?", 48, true);
+    Fill(&question->gameObject());
+    auto* button = tip->AddComponent<Button>();
+    button->targetGraphic = mark;
 
     tile->SetActive(false);
     return tile;

@@ -41,8 +41,8 @@ GameObject* TaskRow(Transform* parent)
     ProgressParts bar = ProgressBar("progress", t, {440, 52});
     Place(bar.object, {0, 0}, {180, 26}, {440, 52});
 
-    ButtonParts claim = PrimaryButton("ClaimButton", t, "", {210, 110}, palette::Green, palette::GreenEdge);
-    Place(claim.object, {1, 0.5f}, {-26, 0}, {210, 110});
+    ButtonParts claim = PrimaryButton("ClaimButton", t, "", {210, 120}, palette::Green, palette::GreenEdge);
+    Place(claim.object, {1, 0.5f}, {-26, 0}, {210, 120});
     claim.label->fontSize = 44;
     LocalTxt::Attach(*claim.label, "Claim");
 
