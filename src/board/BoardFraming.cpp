@@ -35,12 +35,16 @@ std::optional<LayerExtent> BoardFraming::PlayExtent() const
         return std::nullopt;
     }
     std::optional<LayerExtent> extent;
+    // From the cells, not the pieces: pieces that fly off a won layer do not move the frame.
+    const float offset = board->nowLayerIndex % 2 == 1 ? board->size * 0.5f : 0.0f;
+    const Vec3 origin = board->screwParent ? board->screwParent->position() : Vec3{};
     auto widen = [&](const BlockMap& group) {
         for (const auto& [key, block] : group) {
             if (!block->obj || block->obj->IsDestroying()) {
                 continue;
             }
-            Vec3 p = block->trans->position();
+            const MapItem& cell = *block->mapItem;
+            Vec3 p{origin.x + cell.x * board->size + offset, origin.y + cell.y * board->size + offset, 0};
             if (!extent) {
                 extent = LayerExtent{p.x, p.x, p.y, p.y};
             }

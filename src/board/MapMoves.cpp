@@ -36,7 +36,11 @@ void MapManager::ClickItem(MapBlocks* block, bool playerTap)
         MapItem& lifted = *liftedPiece->mapitem;
         if (cell.key.empty()) {
             if (!BoardRules::Takes(cell, lifted)) {
-                return; // wrong colour: the screw stays lifted
+                // Wrong colour: the screw stays lifted, and the hole says no.
+                if (playerTap) {
+                    piece->AnimWrong();
+                }
+                return;
             }
             if (lifted.key.empty()) {
                 cacheScrew = nullptr; // a free hole was picked: nothing to fly, nothing to count

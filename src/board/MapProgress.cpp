@@ -1,6 +1,7 @@
 #include "src/board/MapManager.h"
 
 #include "engine/core/Random.h"
+#include "src/board/Celebration.h"
 #include "src/board/ScrewItem.h"
 #include "src/profile/DataCenter.h"
 
@@ -47,6 +48,7 @@ Routine MapManager::CheckGameFinish()
         if (data) {
             data->SetLevel(mapIndex);
         }
+        Celebrate(*this);
         if (host) {
             host->OpenLevelComplete();
             host->DealTask(ITask::TaskType::Normal);

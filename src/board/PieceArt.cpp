@@ -177,6 +177,17 @@ std::shared_ptr<Sprite> PieceArt::Shadow()
     });
 }
 
+std::shared_ptr<Sprite> PieceArt::HintRing()
+{
+    return Cached("hint_ring", [] {
+        return Paint(96, HoleDiameter * 1.1f, [](float u, float v, float aa) {
+            float d = std::hypot(u, v);
+            float ring = Disc(d, 0.97f, aa) * (1 - Disc(d, 0.7f, aa));
+            return Color{1, 0.86f, 0.35f, ring};
+        });
+    });
+}
+
 std::shared_ptr<Sprite> PieceArt::AdBadge()
 {
     return Cached("ad_badge", [] {
@@ -314,6 +325,8 @@ GameObject::Template PieceArt::PieceTemplate()
         SpriteRenderer* rimSymbol = AddRenderer("rimSymbol", root, ColourSymbols::Rim(0), -0.1f, 6);
         rimSymbol->transform().SetLocalPosition({0.62f, -0.62f, -0.1f});
         rimSymbol->SetEnabled(false);
+        SpriteRenderer* hint = AddRenderer("hintRing", root, HintRing(), -0.12f, 7);
+        hint->SetEnabled(false);
         auto* sparks = GameObject::Create("particle", root);
         sparks->transform().SetLocalPosition({0, 0, -0.2f});
         auto* burst = sparks->AddComponent<ParticleBurst>();
@@ -329,6 +342,7 @@ GameObject::Template PieceArt::PieceTemplate()
         item->dingSR = screw.rim;
         item->keySymbolSR = screw.symbol;
         item->holeSymbolSR = rimSymbol;
+        item->hintSR = hint;
         item->ads = &badge->gameObject();
         item->particle = burst;
         burst->sprite = Spark();

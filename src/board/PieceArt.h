@@ -22,6 +22,8 @@ public:
     static std::shared_ptr<Sprite> Shadow();
     static std::shared_ptr<Sprite> AdBadge();
     static std::shared_ptr<Sprite> Spark();
+    // The ring that grows out of a hole a Hint points at.
+    static std::shared_ptr<Sprite> HintRing();
     // The turning part of a screw for a skin ("skin_0" … "skin_9"); unknown names get skin 0.
     static std::shared_ptr<Sprite> Skin(const std::string& name);
 

@@ -15,6 +15,8 @@ namespace tw {
 
 namespace {
 constexpr float LiftHeight = 1.5f;
+constexpr Vec3 RestingShadow{0.12f, -0.18f, -0.01f};
+constexpr Vec3 LiftedShadow{0.3f, -0.42f, -0.01f};
 constexpr float Turn = 0.4f;
 
 void Show(SpriteRenderer* renderer, bool shown)
@@ -195,8 +197,9 @@ void ScrewItem::AnimUp()
         Tweens::Rotate(keyAnimSR->transform(), {0, 0, 360}, Turn, RotateMode::FullTurn);
     }
     if (shadow) {
-        // A lifted screw casts a larger, fainter shadow.
-        Tweens::Scale(shadow->transform(), 1.3f, Turn);
+        // A lifted screw casts a larger, fainter shadow, further off.
+        Tweens::Scale(shadow->transform(), 1.45f, Turn);
+        Tweens::MoveLocal(shadow->transform(), LiftedShadow, Turn);
     }
     PlaySound("Screw");
     PlayParticle();
@@ -214,6 +217,7 @@ void ScrewItem::AnimDown()
     }
     if (shadow) {
         Tweens::Scale(shadow->transform(), 1.0f, Turn);
+        Tweens::MoveLocal(shadow->transform(), RestingShadow, Turn);
     }
     PlaySound("Unscrew");
     PlayParticle();
@@ -235,6 +239,7 @@ void ScrewItem::AnimFinish()
     Tweens::MoveLocalY(*keyTrans, 0, Turn);
     if (shadow) {
         shadow->transform().SetLocalScale(Vec3::One());
+        shadow->transform().SetLocalPosition(RestingShadow);
     }
     if (keyAnimSR) {
         Show(keyAnimSR, true);
@@ -278,6 +283,7 @@ void ScrewItem::AnimFly(float x, float y, float /*z*/, std::function<void()> com
     ShowScrew(false);
     if (shadow) {
         shadow->transform().SetLocalScale(Vec3::One());
+        shadow->transform().SetLocalPosition(RestingShadow);
     }
     PlaySound("Screw");
     // The screw sits back at rest for when it next shows.
@@ -311,6 +317,33 @@ void ScrewItem::AnimHoleTip()
             self->holeSR->SetColor(remembered);
         }
     });
+    // The fade alone is easy to miss on a busy board: a ring grows out of the hole twice.
+    if (hintSR) {
+        hintSR->SetEnabled(true);
+        hintSR->SetColor(Color::White());
+        hintSR->transform().SetLocalScale(Vec3::One() * 0.9f);
+        Tweens::Scale(hintSR->transform(), 1.5f, 0.8f).SetLoops(2);
+        Tweens::Fade(*hintSR, 0, 0.8f).SetLoops(2).OnComplete([self] {
+            if (self && self->hintSR) {
+                self->hintSR->SetEnabled(false);
+            }
+        });
+    }
+}
+
+void ScrewItem::AnimWrong()
+{
+    PlaySound("Button");
+    if (!holeSR) {
+        return;
+    }
+    Transform& hole = holeSR->transform();
+    hole.SetLocalPosition({0, hole.localPosition().y, hole.localPosition().z});
+    Tweens::NewSequence()
+        .Append(Tweens::MoveLocalX(hole, 0.16f, 0.05f))
+        .Append(Tweens::MoveLocalX(hole, -0.16f, 0.09f))
+        .Append(Tweens::MoveLocalX(hole, 0.08f, 0.07f))
+        .Append(Tweens::MoveLocalX(hole, 0, 0.05f));
 }
 
 void ScrewItem::OnTap()

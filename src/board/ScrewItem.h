@@ -30,6 +30,8 @@ public:
     // The colour-blind symbols: on the screw head (it moves with the screw) and on the rim.
     SpriteRenderer* keySymbolSR = nullptr;
     SpriteRenderer* holeSymbolSR = nullptr;
+    // Grows out of the hole while a Hint points at it.
+    SpriteRenderer* hintSR = nullptr;
     GameObject* ads = nullptr;
     ParticleBurst* particle = nullptr;
     std::function<void()> onClick;
@@ -49,6 +51,8 @@ public:
     void AnimFly(float x, float y, float z, std::function<void()> completion);
     void AnimFinish();
     void AnimHoleTip();
+    // A tap on a hole that does not take the lifted screw: the hole shakes its head.
+    void AnimWrong();
     // Shows or hides the symbols as the setting, the colours and the piece's state say.
     void RefreshSymbols();
     // The pointer was pressed and released on this piece.

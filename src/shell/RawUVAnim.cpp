@@ -6,6 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "src/shell/ui/Icons.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tw {
 
 namespace {
@@ -17,11 +20,41 @@ constexpr float PatternTile = 300;
 
 } // namespace
 
+void RawUVAnim::OnEnable() { StartRoutine("WakeForNextPixel", WakeForNextPixel()); }
+
+float RawUVAnim::UvPerPixel() const
+{
+    auto* rect = img ? img->rectTransform() : nullptr;
+    if (!rect) {
+        return 0;
+    }
+    Rect shown = rect->screenRect();
+    if (shown.width <= 0 || shown.height <= 0) {
+        return 0;
+    }
+    return std::min(img->uvRect.width / shown.width, img->uvRect.height / shown.height);
+}
+
+Routine RawUVAnim::WakeForNextPixel()
+{
+    for (;;) {
+        const float fastest = std::max(std::abs(speed.x), std::abs(speed.y));
+        const float perPixel = UvPerPixel();
+        // Still, it only needs a look now and then; off screen, every frame.
+        co_await WaitForSeconds{fastest <= 0 ? 1.0f : perPixel / fastest};
+    }
+}
+
 void RawUVAnim::LateUpdate()
 {
     uvOffset = uvOffset + speed * Time::deltaTime;
     uvOffset = {Wrapped(uvOffset.x), Wrapped(uvOffset.y)};
-    if (img) {
+    if (!img) {
+        return;
+    }
+    const float perPixel = UvPerPixel();
+    const bool moved = std::abs(uvOffset.x - img->uvRect.x) >= perPixel || std::abs(uvOffset.y - img->uvRect.y) >= perPixel;
+    if (perPixel <= 0 || moved) {
         img->uvRect = {uvOffset.x, uvOffset.y, img->uvRect.width, img->uvRect.height};
     }
 }

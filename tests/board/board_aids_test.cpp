@@ -119,3 +119,18 @@ TEST_F(BoardTest, ReviveDuringAHintMoveDoesNotFreezeTheBoard)
     Engine::Get().StepSeconds(2);
     EXPECT_EQ(hints, 1);
 }
+
+TEST_F(BoardTest, AHintsHoleShowsAGrowingRingUntilItsBlinkEnds)
+{
+    WriteLevel("normal_1", LevelJson(3, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}, {2, 0, B, ""}})}));
+    Open(Config::GameModel::Normal, 1);
+    SpriteRenderer* ring = At(1, 0)->screwItem->hintSR;
+    EXPECT_FALSE(ring->enabled());
+    board->LookHoleWithoutKey(nullptr, nullptr);
+    Engine::Get().StepSeconds(0.4 + 0.3);
+    EXPECT_TRUE(ring->enabled()) << "the hole the camera went to";
+    EXPECT_GT(ring->transform().localScale().x, 1);
+    Engine::Get().StepSeconds(1.5);
+    EXPECT_FALSE(ring->enabled());
+    EXPECT_FALSE(At(2, 0)->screwItem->hintSR->enabled()) << "only the hinted hole";
+}

@@ -1,5 +1,7 @@
 #include "BoardFixture.h"
 
+#include "engine/gfx/ParticleBurst.h"
+
 using namespace tw;
 using namespace tw::test;
 
@@ -62,4 +64,30 @@ TEST_F(BoardTest, OneReviveThenTheFailDialog)
     board->ShowReview();
     EXPECT_EQ(revive->shows, 1);
     EXPECT_EQ(fail->shows, 1);
+}
+
+TEST_F(BoardTest, AWonLevelsLastLayerLeavesTheBoardWithConfettiBehindTheDialog)
+{
+    WriteLevel("normal_7", LevelJson(2, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}})}));
+    Open(Config::GameModel::Normal, 7);
+    const Vec3 rest = At(1, 0)->trans->localPosition();
+    Move(0, 0, 1, 0);
+    Settle();
+    ASSERT_EQ(complete->shows, 1);
+    Engine::Get().StepSeconds(0.3);
+    int bursting = 0;
+    for (int i = 0; i < board->transform().childCount(); ++i) {
+        if (auto* burst = board->transform().GetChild(i)->gameObject().GetComponent<ParticleBurst>()) {
+            bursting += burst->isPlaying() ? 1 : 0;
+        }
+    }
+    EXPECT_GT(bursting, 0) << "confetti over the board";
+    Engine::Get().StepSeconds(0.4);
+    Vec3 now = At(1, 0)->trans->localPosition();
+    EXPECT_GT(std::abs(now.x - rest.x) + std::abs(now.y - rest.y), 1) << "the pieces fly off";
+    Engine::Get().StepSeconds(3);
+    for (int i = 0; i < board->transform().childCount(); ++i) {
+        EXPECT_EQ(board->transform().GetChild(i)->gameObject().GetComponent<ParticleBurst>(), nullptr)
+            << "the confetti is cleared away";
+    }
 }

@@ -99,3 +99,18 @@ TEST_F(TapsTest, AnEmptyHoleDroppedIntoAnOpenAdHoleFliesNothingAndIsNotCounted)
     EXPECT_TRUE(board->waitmoving);
     EXPECT_EQ(DataCenter::instance->coin, 10);
 }
+
+TEST_F(TapsTest, AWrongHoleShakesAndTheScrewStaysLifted)
+{
+    Tap(At(0, 0)); // the red screw
+    Engine::Get().StepSeconds(0.4);
+    Transform& hole = At(3, 0)->screwItem->holeSR->transform();
+    Tap(At(3, 0)); // a blue hole
+    EXPECT_EQ(board->cacheScrew, At(0, 0)->screwItem) << "still lifted";
+    Engine::Get().StepSeconds(0.1);
+    EXPECT_NE(hole.localPosition().x, 0) << "the hole shakes";
+    Engine::Get().StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(hole.localPosition().x, 0) << "and comes to rest where it was";
+    EXPECT_EQ(At(3, 0)->mapItem->key, "");
+    EXPECT_FLOAT_EQ(At(0, 0)->screwItem->keyTrans->localPosition().y, 1.5f);
+}

@@ -144,14 +144,16 @@ TEST_F(LifecycleTest, PersistentObjectsSurviveSceneLoads)
 
 TEST_F(LifecycleTest, SceneLoadRequestedDuringAFrameWaitsForItsEnd)
 {
+    // What the loader saw right after asking, kept outside it: the load takes the loader away.
+    static bool stillHere = false;
     struct Loader : Component {
         void Update() override
         {
             Engine::Get().LoadScene(1);
             stillHere = Engine::Get().activeSceneIndex() == 0;
         }
-        bool stillHere = false;
     };
+    stillHere = false;
     static Loader* loader = nullptr;
     engine().RegisterScene(0, [] { loader = GameObject::Create("l")->AddComponent<Loader>(); });
     engine().RegisterScene(1, [] {});
@@ -159,8 +161,23 @@ TEST_F(LifecycleTest, SceneLoadRequestedDuringAFrameWaitsForItsEnd)
     WeakRef<Loader> ref(loader);
     engine().Step(); // Start
     engine().Step();
+    EXPECT_TRUE(stillHere) << "the frame that asked still ran in the old scene";
     EXPECT_FALSE(ref);
     EXPECT_EQ(engine().activeSceneIndex(), 1);
+}
+
+TEST_F(LifecycleTest, AStalledFrameAdvancesTimeByAQuarterSecondAtMost)
+{
+    struct Case {
+        double delta, advanced;
+    };
+    for (const Case& c : {Case{0.1, 0.1}, Case{0.25, 0.25}, Case{3.0, 0.25}, Case{-1.0, 0.0}}) {
+        const double before = Time::unscaledTimeExact, beforeGame = Time::timeExact;
+        engine().Step(c.delta);
+        EXPECT_DOUBLE_EQ(Time::unscaledTimeExact - before, c.advanced) << c.delta;
+        EXPECT_DOUBLE_EQ(Time::timeExact - beforeGame, c.advanced) << c.delta;
+        EXPECT_FLOAT_EQ(Time::deltaTime, static_cast<float>(c.advanced)) << c.delta;
+    }
 }
 
 TEST_F(LifecycleTest, FindsChildrenByNameAndPath)

@@ -50,7 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "bad_colour.json: layer 0, cell (1,0): screw colour \"red\" is not a colour the game reads "
                       "(#RRGGBB)"},
         BrokenFixture{"no_free_hole.json", "no_free_hole.json: layer 1: no free ordinary hole: the camera has no "
-                                           "start and the player no first move"}));
+                                           "start and the player no first move"}),
+    // The fixture's file name without ".json".
+    [](const auto& param) {
+        std::string name = param.param.file;
+        return name.substr(0, name.rfind('.'));
+    });
 
 MapClass OneLayer(std::vector<MapItem> cells)
 {

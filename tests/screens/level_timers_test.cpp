@@ -112,3 +112,25 @@ TEST_F(ScreenTest, AutoStepBadgeCountsFifteenDownToOneWithItsRingThenGoes)
     EXPECT_FALSE(badge->activeSelf());
     EXPECT_FALSE(board->isAutoStep);
 }
+
+TEST_F(ScreenTest, TheClockTurnsRedAndBeatsForItsLastTenSeconds)
+{
+    Play(1);
+    StepSeconds(289.5);
+    EXPECT_EQ(TextOf(normal->timeoutTxt), "00:10");
+    EXPECT_EQ(normal->timeoutTxt->color().r, GameNormalView::HurryColor.r);
+    EXPECT_EQ(normal->timeoutTxt->color().g, GameNormalView::HurryColor.g);
+    float largest = 0;
+    int atRest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Engine::Get().Step();
+        float scale = normal->timeoutTxt->transform().localScale().x;
+        largest = std::max(largest, scale);
+        atRest += scale == 1 ? 1 : 0;
+    }
+    EXPECT_GT(largest, 1.15f) << "a beat each second";
+    EXPECT_GT(atRest, 20) << "and at rest between beats";
+
+    normal->StartTimer();
+    EXPECT_EQ(normal->timeoutTxt->color().g, 1) << "a full clock is white again";
+}

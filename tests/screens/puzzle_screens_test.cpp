@@ -364,3 +364,37 @@ TEST_F(PuzzleScreenTest, GalleryItemsPopInThreeThenInPairs)
         EXPECT_NEAR(item->localScale().x, 1.0f, 1e-4f);
     }
 }
+
+TEST_F(PuzzleScreenTest, GalleryShowsSixteenItemsAPageAndPausesOnlyForTheOnesInSight)
+{
+    Tuning().MaxPuzzle = 20;
+    for (int i = 1; i <= 20; ++i) {
+        WritePuzzle(i, TwoGroups());
+    }
+    ViewBase::Open(gallery);
+    // 0.1 s, then three items and six more pairs on the first page; the rest come at once.
+    Engine::Get().StepSeconds(1.65);
+    ASSERT_EQ(gallery->objs.size(), 20u);
+    EXPECT_TRUE(gallery->btnBack->activeSelf());
+    EXPECT_FALSE(gallery->btnPrev->activeSelf());
+    EXPECT_TRUE(gallery->btnNext->activeSelf());
+    EXPECT_EQ(TextOf(gallery->pageTxt), "1/2");
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(gallery->objs[static_cast<std::size_t>(i)]->gameObject().activeSelf(), i < 16) << i + 1;
+    }
+
+    Click(gallery->gameObject(), "ClickNextPage");
+    EXPECT_EQ(TextOf(gallery->pageTxt), "2/2");
+    EXPECT_TRUE(gallery->btnPrev->activeSelf());
+    EXPECT_FALSE(gallery->btnNext->activeSelf());
+    for (int i = 0; i < 20; ++i) {
+        Transform* item = gallery->objs[static_cast<std::size_t>(i)];
+        EXPECT_EQ(item->gameObject().activeSelf(), i >= 16) << i + 1;
+        if (i >= 16) {
+            EXPECT_NEAR(item->localScale().x, 1.0f, 1e-4f) << "shown whole, not still popping in";
+        }
+    }
+    Click(gallery->gameObject(), "ClickPrevPage");
+    EXPECT_EQ(TextOf(gallery->pageTxt), "1/2");
+    EXPECT_TRUE(gallery->objs[0]->gameObject().activeSelf());
+}

@@ -79,7 +79,17 @@ INSTANTIATE_TEST_SUITE_P(
                       MilestoneCase{-1, {1, 2, 3, 4, 5, 6}, {"level_2", "level_4", "level_5"}, 5},
                       // "/1/" is not in the list even though "/10/" starts with it.
                       MilestoneCase{-1, {1, 0, -2, 41}, {}, -1}, MilestoneCase{10, {8, 12}, {"level_12"}, 12},
-                      MilestoneCase{-1, {40}, {"level_40"}, 40}));
+                      MilestoneCase{-1, {40}, {"level_40"}, 40}),
+    // "Wins4_2" or, with a milestone stored before, "After10Wins8_12"; "m" stands for minus.
+    [](const auto& param) {
+        std::string name = param.param.storedBefore >= 0 ? "After" + std::to_string(param.param.storedBefore) : "";
+        name += "Wins";
+        for (std::size_t i = 0; i < param.param.wins.size(); ++i) {
+            const int level = param.param.wins[i];
+            name += (i ? "_" : "") + std::string(level < 0 ? "m" : "") + std::to_string(level < 0 ? -level : level);
+        }
+        return name;
+    });
 
 TEST_F(AnalyticsTest, EveryEventIsOneJsonLineInTheDataFolder)
 {

@@ -193,7 +193,11 @@ TEST_P(ShippedLanguage, EveryLineIsAnEntryANoteOrEmpty)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ShippedLanguage, ::testing::Values("Language_En.txt", "Language_Zh.txt"));
+INSTANTIATE_TEST_SUITE_P(Files, ShippedLanguage, ::testing::Values("Language_En.txt", "Language_Zh.txt"),
+                         [](const auto& param) {
+                             std::string name = param.param;
+                             return name.substr(0, name.rfind('.'));
+                         });
 
 TEST(ShippedLanguages, EnglishAndChineseHoldTheSameKeys)
 {

@@ -86,14 +86,28 @@ TEST_F(WidgetTest, AnimRotateFollowsGameTimeUnlessToldToKeepTurningWhilePaused)
     }
 }
 
-TEST_F(WidgetTest, RawUVAnimWrapsEachAxisBackToZeroOnceItLeavesMinusOneToOne)
+// A raw image `pixels` screen pixels on a side (canvas units are half pixels on the
+// default 540 x 960 screen) showing a window of `uv` repeats of its texture.
+RawUVAnim* Scroller(float pixels, Vec2 uv, Vec2 speed)
 {
     GameObject* object = CreateUIObject("pattern", nullptr);
+    RectTransform::Of(*object)->SetSizeDelta({pixels * 2, pixels * 2});
     auto* image = object->AddComponent<RawImage>();
-    image->uvRect = {0, 0, 3.6f, 6.4f};
+    image->uvRect = {0, 0, uv.x, uv.y};
     auto* anim = object->AddComponent<RawUVAnim>();
     anim->img = image;
-    anim->speed = {0.5f, -0.4f};
+    anim->speed = speed;
+    return anim;
+}
+
+TEST_F(WidgetTest, RawUVAnimWrapsEachAxisBackToZeroOnceItLeavesMinusOneToOne)
+{
+    // 1000 pixels over 1 repeat: the window follows the offset to a thousandth.
+    RawUVAnim* anim = Scroller(1000, {1, 1}, {0.5f, -0.4f});
+    RawImage* image = anim->img;
+    image->uvRect.width = 3.6f;
+    image->uvRect.height = 6.4f;
+    RectTransform::Of(image->gameObject())->SetSizeDelta({7200, 12800});
 
     Engine::Get().StepSeconds(2.0);
     EXPECT_NEAR(anim->uvOffset.x, 1.0f, 0.01f) << "1 itself is still inside";
@@ -104,10 +118,22 @@ TEST_F(WidgetTest, RawUVAnimWrapsEachAxisBackToZeroOnceItLeavesMinusOneToOne)
     Engine::Get().StepSeconds(1.0);
     EXPECT_NEAR(anim->uvOffset.x, 0.5f, 0.03f) << "and scrolls on from there";
     EXPECT_GT(anim->uvOffset.y, -0.5f) << "y wrapped past -1 in its own time";
-    EXPECT_FLOAT_EQ(image->uvRect.x, anim->uvOffset.x);
-    EXPECT_FLOAT_EQ(image->uvRect.y, anim->uvOffset.y);
+    EXPECT_NEAR(image->uvRect.x, anim->uvOffset.x, 0.002f);
+    EXPECT_NEAR(image->uvRect.y, anim->uvOffset.y, 0.002f);
     EXPECT_FLOAT_EQ(image->uvRect.width, 3.6f) << "the window keeps its size";
     EXPECT_FLOAT_EQ(image->uvRect.height, 6.4f);
+}
+
+TEST_F(WidgetTest, RawUVAnimMovesTheImageOnlyByWholePixelsSoASlowDriftLetsTheScreenRest)
+{
+    // 100 pixels a repeat and a thousandth of a repeat a frame: a pixel every ten frames.
+    RawUVAnim* anim = Scroller(100, {1, 1}, {0.06f, 0});
+    Engine::Get().StepFrames(6);
+    EXPECT_NEAR(anim->uvOffset.x, 0.006f, 0.0005f);
+    EXPECT_FLOAT_EQ(anim->img->uvRect.x, 0) << "under a pixel: nothing to redraw";
+    Engine::Get().StepFrames(5);
+    EXPECT_NEAR(anim->img->uvRect.x, 0.010f, 0.0005f) << "a pixel crossed at the tenth frame: the image moved";
+    EXPECT_TRUE(Engine::Get().SecondsUntilDue() > 0.1) << "and the next move is due in about ten frames";
 }
 
 // A system that has not granted anything yet and counts what it is asked.

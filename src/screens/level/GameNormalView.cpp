@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/SingleInstance.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "src/board/MapManager.h"
 #include "src/screens/level/TutorialsGame.h"
@@ -38,6 +39,7 @@ bool GameNormalView::InitMap(int index)
     // The clock of the last level would otherwise stay up while this one is built.
     if (timeoutTxt) {
         timeoutTxt->SetText(ClockText(LogicManager::Tunable().NormalTimeOut * 60));
+        ShowHurry(false, false);
     }
     MapManager* board = MapManager::instance;
     if (!board) {
@@ -83,6 +85,23 @@ void GameNormalView::ShowTutorials(int step)
     }
 }
 
+void GameNormalView::ShowHurry(bool hurry, bool beat)
+{
+    timeoutTxt->SetColor(hurry ? HurryColor : Color::White());
+    Transform& clock = timeoutTxt->transform();
+    if (!hurry) {
+        clock.SetLocalScale(Vec3::One());
+        return;
+    }
+    if (beat) {
+        // One beat a second, on the tick.
+        clock.SetLocalScale(Vec3::One());
+        Tweens::NewSequence()
+            .Append(Tweens::Scale(clock, 1.22f, 0.12f))
+            .Append(Tweens::Scale(clock, 1.0f, 0.3f));
+    }
+}
+
 Routine GameNormalView::TimeOut()
 {
     int count = LogicManager::Tunable().NormalTimeOut * 60;
@@ -94,11 +113,13 @@ Routine GameNormalView::TimeOut()
             }
             co_return;
         }
-        if (board && !board->isGamePause && board->isReady) {
+        const bool running = board && !board->isGamePause && board->isReady;
+        if (running) {
             --count;
         }
         if (timeoutTxt) {
             timeoutTxt->SetText(ClockText(count));
+            ShowHurry(count <= HurryFrom, running);
         }
         co_await WaitForSeconds{1};
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gfx/Color.h"
 #include "src/screens/level/LevelViewBase.h"
 
 namespace tw {
@@ -23,12 +24,17 @@ public:
     void StartTimer() override;
     void ShowTutorials(int step) override;
 
+    // The last seconds of the level timer: the clock turns red and beats once a second.
+    static constexpr int HurryFrom = 10;
+    static constexpr Color HurryColor{1.0f, 0.36f, 0.32f, 1};
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
     Routine TimeOut();
+    void ShowHurry(bool hurry, bool beat);
 };
 
 } // namespace tw

@@ -1,5 +1,6 @@
 #include "src/screens/level/PuzzlesView.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SingleInstance.h"
@@ -15,6 +16,8 @@
 #include "src/shell/LogicManager.h"
 #include "src/shell/SoundManager.h"
 #include "src/shell/ViewManager.h"
+
+#include <algorithm>
 
 namespace tw {
 
@@ -63,8 +66,10 @@ void PuzzlesView::OnShow()
 
 Routine PuzzlesView::Init()
 {
-    if (btnBack) {
-        btnBack->SetActive(false);
+    for (GameObject* button : {btnBack, btnPrev, btnNext}) {
+        if (button) {
+            button->SetActive(false);
+        }
     }
     co_await WaitForSeconds{0.1f};
     const int count = LogicManager::Tunable().MaxPuzzle;
@@ -73,7 +78,9 @@ Routine PuzzlesView::Init()
         if (!clone) {
             break;
         }
-        clone->SetActive(true);
+        // Items of the later pages wait out of sight until their page is shown.
+        const bool shown = PageOf(i) == page;
+        clone->SetActive(shown);
         clone->SetName("Item" + std::to_string(i + 1));
         Transform* entry = &clone->transform();
         objs.push_back(entry);
@@ -96,6 +103,10 @@ Routine PuzzlesView::Init()
         readable_.push_back(DrawImage(i + 1, icon));
         if (icon) {
             icon->SetColor(Color::Black());
+        }
+        if (!shown) {
+            entry->SetLocalScale({1, 1, 1});
+            continue; // nothing to watch: no pause for it
         }
         Tweens::Scale(*entry, 1, 0.4f).SetEase(Ease::OutBack);
         if (i > 0 && i % 2 == 0) {
@@ -154,11 +165,52 @@ bool PuzzlesView::Unlocked(int index) const
     return Completed(index) || index == 0 || Completed(index - 1);
 }
 
+int PuzzlesView::PageCount() const
+{
+    return std::max(1, (static_cast<int>(objs.size()) + ItemsPerPage - 1) / ItemsPerPage);
+}
+
+void PuzzlesView::ShowPage(int p)
+{
+    page = std::clamp(p, 0, PageCount() - 1);
+    for (std::size_t i = 0; i < objs.size(); ++i) {
+        GameObject& entry = objs[i]->gameObject();
+        const bool shown = PageOf(static_cast<int>(i)) == page;
+        if (shown && !entry.activeSelf()) {
+            Tweens::Kill(entry);
+            objs[i]->SetLocalScale({1, 1, 1});
+        }
+        entry.SetActive(shown);
+    }
+    if (btnPrev) {
+        btnPrev->SetActive(page > 0);
+    }
+    if (btnNext) {
+        btnNext->SetActive(page < PageCount() - 1);
+    }
+    if (pageTxt) {
+        pageTxt->SetText(Format("{0}/{1}", page + 1, PageCount()));
+    }
+}
+
+void PuzzlesView::ClickPrevPage()
+{
+    SoundManager::PlaySound("Button");
+    ShowPage(page - 1);
+}
+
+void PuzzlesView::ClickNextPage()
+{
+    SoundManager::PlaySound("Button");
+    ShowPage(page + 1);
+}
+
 void PuzzlesView::RefreshUI()
 {
     if (btnBack) {
         btnBack->SetActive(true);
     }
+    ShowPage(page);
     for (std::size_t i = 0; i < objs.size(); ++i) {
         const int index = static_cast<int>(i);
         Transform* entry = objs[i];

@@ -10,6 +10,7 @@
 namespace tw {
 
 class Image;
+class Text;
 class Transform;
 struct Sprite;
 
@@ -31,6 +32,12 @@ public:
     GameObject* btnBack = nullptr;
     std::vector<Transform*> objs;
     bool inited = false;
+    // The gallery shows its items a page at a time, with buttons to the pages before and after.
+    static constexpr int ItemsPerPage = 16;
+    int page = 0;
+    GameObject* btnPrev = nullptr;
+    GameObject* btnNext = nullptr;
+    Text* pageTxt = nullptr;
 
     static PuzzlesView* Build(Transform* canvas);
 
@@ -40,6 +47,9 @@ public:
     void RefreshUI();
     void ClickItem(int index);
     void ClickClose();
+    void ClickPrevPage();
+    void ClickNextPage();
+    int PageCount() const;
 
     // Position from 0. Whether the puzzle is completed, and whether it can be played.
     static bool Completed(int index);
@@ -51,6 +61,9 @@ protected:
 
 private:
     Routine Init();
+    // Shows the items of page `p` (clamped) and hides the others.
+    void ShowPage(int p);
+    static int PageOf(int index) { return index / ItemsPerPage; }
 
     // Per item: its picture could be drawn.
     std::vector<bool> readable_;

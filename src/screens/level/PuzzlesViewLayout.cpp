@@ -103,6 +103,26 @@ PuzzlesView* PuzzlesView::Build(Transform* canvas)
     layout->childAlignment = HorizontalAlign::Center;
     view->parent = &grid->transform();
 
+    // The pages: back and forth under the grid, the page number between the buttons.
+    constexpr float PageButton = 136;
+    kit::RoundButtonParts prev = kit::RoundButton("ClickPrevPage", &root->transform(), Icon::Play, "",
+                                                  kit::palette::Blue, kit::palette::BlueEdge, PageButton);
+    kit::Place(prev.object, {0.5f, 0}, {-260, 70}, {PageButton, PageButton});
+    prev.icon->transform().SetLocalEulerAngles({0, 0, 180});
+    kit::OnClick(prev.button, [view] { view->ClickPrevPage(); });
+    kit::RoundButtonParts next = kit::RoundButton("ClickNextPage", &root->transform(), Icon::Play, "",
+                                                  kit::palette::Blue, kit::palette::BlueEdge, PageButton);
+    kit::Place(next.object, {0.5f, 0}, {260, 70}, {PageButton, PageButton});
+    kit::OnClick(next.button, [view] { view->ClickNextPage(); });
+    Text* pageLabel = kit::Label("pageTxt", &root->transform(), "", kit::size::Heading - 12, true);
+    kit::Place(&pageLabel->gameObject(), {0.5f, 0}, {0, 70}, {300, PageButton});
+    pageLabel->shadow = true;
+    pageLabel->shadowColor = {0, 0, 0, 0.45f};
+    pageLabel->shadowOffset = {0, -4};
+    view->btnPrev = prev.object;
+    view->btnNext = next.object;
+    view->pageTxt = pageLabel;
+
     view->item = BuildItem;
     view->spBack = {PlayBackground(kit::palette::Orange), PlayBackground(kit::palette::Green)};
     return view;

@@ -41,7 +41,20 @@ void TutorialBase::Awake()
     if (pointer) {
         pointer->SetLocalScale(Vec3::Zero());
     }
-    StartBob();
+    if (pointerAnim) {
+        bobRest_ = pointerAnim->localPosition();
+    }
+}
+
+// The hand bobs only while the overlay is up: a hidden guide keeps no frames coming.
+void TutorialBase::OnEnable() { StartBob(); }
+
+void TutorialBase::OnDisable()
+{
+    if (pointerAnim) {
+        Tweens::Kill(pointerAnim->gameObject());
+        pointerAnim->SetLocalPosition(bobRest_);
+    }
 }
 
 void TutorialBase::SetCallBack(std::function<void()> action) { callback = std::move(action); }
@@ -167,8 +180,9 @@ void TutorialBase::StartBob()
     if (!pointerAnim) {
         return;
     }
-    Vec3 rest = pointerAnim->localPosition();
-    Tweens::MoveLocalY(*pointerAnim, rest.y - 28, 0.45f)
+    Tweens::Kill(pointerAnim->gameObject());
+    pointerAnim->SetLocalPosition(bobRest_);
+    Tweens::MoveLocalY(*pointerAnim, bobRest_.y - 28, 0.45f)
         .SetEase(Ease::InOutSine)
         .SetLoops(-1, LoopType::Yoyo)
         .SetUnscaled();

@@ -52,12 +52,15 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void PlaceTip();
     void StartBob();
 
     Vec3 tipOffset_;
+    Vec3 bobRest_;
 };
 
 } // namespace tw

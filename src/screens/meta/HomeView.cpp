@@ -100,7 +100,7 @@ void HomeView::ClickPlayPuzzle()
     SoundManager::PlaySound("Button");
     ViewManager* views = Views();
     if (!views || !views->puzzlesView) {
-        // The gallery comes with the puzzle screens; until then the button stays put.
+        // A scene without the gallery (a cut-down test scene): the button does nothing.
         return;
     }
     ViewBase::Open(views->puzzlesView);
