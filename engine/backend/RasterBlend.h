@@ -3,7 +3,6 @@
 // Straight-alpha blending of the headless rasteriser, two pixels at a time.
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
