@@ -147,6 +147,10 @@ private:
             }
         }
         ++moves_;
+        if (good.empty() && Pick(2) == 0) {
+            Do("wait 13"); // out of moves: let the countdown end in the revive offer or the loss
+            return;
+        }
         // Some moves are wrong on purpose, so that levels are lost as well as won.
         if (!good.empty() && Pick(10) < 7) {
             auto [screw, hole] = good[static_cast<std::size_t>(Pick(static_cast<int>(good.size())))];

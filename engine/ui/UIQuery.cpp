@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIWalk.h"
@@ -61,6 +62,22 @@ std::string UIQuery::PathOf(const GameObject& object)
 
 namespace {
 
+// Whether a tap at `screen` lands on `target` (or on something inside it), not on a dialog
+// or overlay above it.
+bool TapReaches(const GameObject& target, Vec2 screen)
+{
+    auto hits = EventSystem::Get().RaycastAll(screen);
+    if (hits.empty()) {
+        return false;
+    }
+    for (const GameObject* o = hits.front().object; o; o = o->parentObject()) {
+        if (o == &target) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Every active object under an active canvas, in drawing order, with its group opacity.
 std::vector<ShownObject> ShownObjects()
 {
@@ -90,7 +107,7 @@ std::vector<std::string> UIQuery::ShownButtons()
             continue;
         }
         Rect onScreen = rect->screenRect();
-        if (onScreen.width > 0 && onScreen.height > 0) {
+        if (onScreen.width > 0 && onScreen.height > 0 && TapReaches(*it->object, ScreenCenter(*rect))) {
             paths.push_back(PathOf(*it->object));
         }
     }

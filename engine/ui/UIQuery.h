@@ -22,8 +22,9 @@ public:
     // with `nameOrPath` ("btnPlay", "HomeView/btnPlay"). None when nothing matches.
     static RectTransform* FindShown(std::string_view nameOrPath);
 
-    // The paths of every button that a tap could press now: active, interactable, shown and
-    // of some size, topmost first. For players that tap what they see (the soak's autoplay).
+    // The paths of every button that a tap could press now: active, interactable, shown, of
+    // some size and not covered at its centre, topmost first. For players that tap what they
+    // see (the soak's autoplay).
     static std::vector<std::string> ShownButtons();
 
     // An element's centre in canvas units (origin bottom-left, y up) and on screen in pixels.
