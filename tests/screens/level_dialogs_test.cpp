@@ -208,3 +208,19 @@ TEST_F(ScreenTest, SecondaryDialogButtonsWereUnderAFingersHeight)
     }
     EXPECT_TRUE(small.empty()) << ::testing::PrintToString(small);
 }
+
+TEST_F(ScreenTest, TheLevelTitleRanUnderTheTimer)
+{
+    const auto box = [this](const std::string& path) {
+        Transform* part = normal->transform().Find(path);
+        EXPECT_NE(part, nullptr) << path;
+        return part ? RectTransform::Of(part->gameObject())->screenRect() : Rect{};
+    };
+    const Rect title = box("levelTxt");
+    const Rect pause = box("ClickPasue");
+    const Rect timer = box("Timer");
+    ASSERT_GT(title.width, 0);
+    EXPECT_GT(title.x, pause.xMax()) << "clear of the pause button";
+    EXPECT_LT(title.xMax(), timer.x) << "clear of the timer";
+    EXPECT_TRUE(normal->levelTxt->bestFit) << "a long title shrinks instead of running out";
+}
