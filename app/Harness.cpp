@@ -99,23 +99,37 @@ int Harness::Run(const std::vector<ScriptCommand>& commands)
     return failed_ ? 1 : 0;
 }
 
+std::string Harness::RunLine(std::string_view text, int line)
+{
+    if (quit_ || ended_) {
+        return "fail: the script has ended";
+    }
+    ScriptLine parsed = ParseScriptLine(text, line);
+    if (!parsed.error.empty()) {
+        std::string message = scriptName_ + ":" + std::to_string(line) + ": " + parsed.error;
+        Log::Error(message);
+        return "error: " + message;
+    }
+    if (!parsed.command) {
+        return {};
+    }
+    Execute(*parsed.command);
+    return lastFailure_.empty() ? "ok" : "fail: " + lastFailure_;
+}
+
 int Harness::RunStream(std::istream& in, std::ostream& replies)
 {
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
-        ScriptLine parsed = ParseScriptLine(text, line);
-        if (!parsed.error.empty()) {
-            std::string message = scriptName_ + ":" + std::to_string(line) + ": " + parsed.error;
-            Log::Error(message);
-            replies << "error: " << message << std::endl;
-            return 2;
-        }
-        if (!parsed.command) {
+        std::string reply = RunLine(text, line);
+        if (reply.empty()) {
             continue;
         }
-        bool more = Execute(*parsed.command);
-        replies << (lastFailure_.empty() ? "ok" : "fail: " + lastFailure_) << std::endl;
-        if (!more) {
+        replies << reply << std::endl;
+        if (reply.starts_with("error: ")) {
+            return 2;
+        }
+        if (quit_ || ended_) {
             break;
         }
     }

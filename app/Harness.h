@@ -10,6 +10,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tw {
@@ -38,6 +39,10 @@ public:
     // `replies` with "ok" or "fail: reason" once its effects (dump files too) are complete.
     // Exit status 0 or 1 as Run, 2 at the first line that is not a command.
     int RunStream(std::istream& in, std::ostream& replies);
+
+    // Reads, checks and runs one line, and answers it: "ok", "fail: reason", "error: reason" for
+    // a line that is not a command, or "" for a blank or comment line.
+    std::string RunLine(std::string_view text, int line);
 
     // Runs one command; false when the script must stop (quit, or the run has ended).
     bool Execute(const ScriptCommand& command);

@@ -1,6 +1,7 @@
 #include "app/HarnessScript.h"
 
 #include "app/HarnessCommands.h"
+#include "engine/core/Decimal.h"
 #include "engine/platform/Inspector.h"
 
 #include <charconv>
@@ -69,9 +70,8 @@ std::vector<std::string> ScriptCommand::ArgTexts() const
 
 std::optional<double> ScriptNumber(std::string_view word)
 {
-    double value = 0;
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+    std::optional<double> value = ParseDecimal(word);
+    if (!value || !std::isfinite(*value)) {
         return std::nullopt;
     }
     return value;

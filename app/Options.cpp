@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include "engine/core/Decimal.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/services/LocalAdsSettings.h"
 
@@ -9,6 +10,7 @@
 #include <map>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 namespace tw {
 namespace {
@@ -16,12 +18,16 @@ namespace {
 template <typename T>
 std::optional<T> ParseNumber(std::string_view text)
 {
-    T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        return ParseDecimal(text);
+    } else {
+        T value{};
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size()) {
+            return std::nullopt;
+        }
+        return value;
     }
-    return value;
 }
 
 std::optional<std::pair<int, int>> ParseSize(std::string_view text)

@@ -1,58 +1,23 @@
-#include "app/AssetsRoot.h"
 #include "app/Autoplay.h"
 #include "app/Harness.h"
 #include "app/Options.h"
-#include "app/RunLoop.h"
-#include "engine/backend/Backend.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/DataDir.h"
-#include "engine/services/LocalAnalytics.h"
-#include "engine/platform/Prefs.h"
-#include "engine/platform/Resources.h"
-#include "engine/platform/SystemInfo.h"
-#include "src/screens/level/TTTScene.h"
+#include "app/Session.h"
 #include "src/shell/GameEntry.h"
 #ifdef TW_LEVEL_CHECKER
 #include "tools/levelkit/LevelCheck.h"
 #endif
 
+#if defined(__EMSCRIPTEN__)
+#include "app/web/Page.h"
+#endif
+
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace tw;
-
-// The game's name on its window, and its folder under the user's data folder.
-constexpr const char* AppTitle = "Twistwork";
-constexpr const char* AppFolder = "twistwork";
-
-// False when another running game has the data folder: two games saving into one folder
-// overwrite each other's progress.
-bool OpenDataFolder(const Options& options)
-{
-    std::filesystem::path dir = ResolveDataDir(options.dataDir, AppFolder);
-    // Without a data folder the game still runs; it just forgets everything on exit.
-    if (!EnsureDirectory(dir)) {
-        Log::Error("Data folder unusable, nothing will be saved: " + dir.string());
-        return true;
-    }
-    if (!HoldLockFile(dir / "twistwork.lock")) {
-        std::fprintf(stderr, "twistwork: the data folder %s is in use by another running game\n", dir.c_str());
-        return false;
-    }
-    Log::SetFile(dir / "twistwork.log");
-    Prefs::Open(dir);
-    AnalyticsSink::Install(std::make_unique<LocalAnalytics>(dir));
-    Log::Info("Data folder: " + dir.string());
-    return true;
-}
 
 // The authoring tool's Check runs the project's level checker where the build has one.
 TTT::Checker LevelChecker()
@@ -72,46 +37,11 @@ TTT::Checker LevelChecker()
 
 int Run(const Options& options)
 {
-    if (!OpenDataFolder(options)) {
+    std::unique_ptr<Session> session = Session::Open(options, LevelChecker());
+    if (!session) {
         return 1;
     }
-    // The data folder was opened just above; the authoring tool saves below it.
-    const std::filesystem::path dataFolder = ResolveDataDir(options.dataDir, AppFolder);
-    SystemInfo::SetAppVersion(TW_VERSION);
-    SystemInfo::SetLanguageOverride(options.game.language);
-    if (options.seed) {
-        Random::InitState(*options.seed);
-    }
-    if (options.now) {
-        Clock::Set(*options.now);
-    }
-    std::filesystem::path assets = AssetsRoot();
-    if (!std::filesystem::is_directory(assets)) {
-        Log::Error("Packaged resources not found at " + assets.string() + "; the game has nothing to show");
-    }
-    Resources::Instance().SetRoot(assets);
-    Resources::Instance().SetOverlay(options.assetsOverlay);
-
-    BackendOptions backendOptions;
-    backendOptions.title = AppTitle;
-    backendOptions.headless = options.headless;
-    backendOptions.width = options.width;
-    backendOptions.height = options.height;
-    std::unique_ptr<Backend> backend = Backend::Open(backendOptions);
-    if (!backend) {
-        return 1;
-    }
-    Input::Install();
-    FrameServices services;
-    std::function<void()> start = StartGame;
-    if (options.tttLevel) {
-        RegisterTttScene({*options.tttLevel, dataFolder, LevelChecker()});
-        start = [] { Engine::Get().LoadScene(0); };
-    } else {
-        RegisterGameScenes(options.game);
-    }
-
-    RunLoop loop(*backend, options.frames);
+    RunLoop& loop = session->loop();
     int status = 0;
     if (options.autoplay) {
         HarnessHost host{[&] { return loop.Frame(); }, [&](const auto& file) { return loop.Screenshot(file); },
@@ -119,19 +49,16 @@ int Run(const Options& options)
         status = RunAutoplay(host, *options.autoplay, options.seed.value_or(1));
     } else if (options.script) {
         HarnessHost host{[&] { return loop.Frame(); }, [&](const auto& file) { return loop.Screenshot(file); },
-                         start};
+                         session->start()};
         status = RunScriptSource(*options.script, host);
     } else {
-        start();
+        session->start()();
         while (loop.Frame()) {
         }
     }
     if (!options.screenshot.empty() && status != 2 && !loop.Screenshot(options.screenshot)) {
         status = 1;
     }
-    Prefs::Instance().Flush();
-    // Objects go before the backend whose textures and sounds they may hold.
-    Engine::Get().Reset();
     return status;
 }
 
@@ -146,5 +73,10 @@ int main(int argc, char** argv)
     case CommandLine::Action::Version: std::printf("twistwork %s\n", TW_VERSION); return 0;
     case CommandLine::Action::Run: break;
     }
+#if defined(__EMSCRIPTEN__)
+    RunInPage(line.options);
+    return 0;
+#else
     return Run(line.options);
+#endif
 }

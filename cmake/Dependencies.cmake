@@ -1,4 +1,9 @@
-# Everything comes from Debian's packages, installed by scripts/setup.
+# Everything comes from Debian's packages, installed by scripts/setup; the browser build takes
+# the same libraries built for WebAssembly by scripts/web-deps.
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(nlohmann_json 3.10 REQUIRED)
 find_package(GTest REQUIRED)
 include(GoogleTest)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -21,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int32_t number = 0;
     std::memcpy(&number, data, size < sizeof number ? size : sizeof number);
     store.SetInt("level", number);
-    store.SetInt("coin", -number);
+    // The lowest int has no negative: it stands for itself there.
+    store.SetInt("coin", number == std::numeric_limits<std::int32_t>::min() ? number : -number);
     tw::DataCenter::Init();
     auto& profile = *tw::DataCenter::instance;
     profile.GetPuzzle(profile.level);

@@ -202,7 +202,7 @@ bool Backend::PumpEvents()
                      letterbox_.FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), false);
             }
             break;
-        // SDL gives finger positions as fractions of the window.
+        // SDL gives finger positions as fractions of the picture (its renderer's viewport).
         case SDL_FINGERDOWN:
             if (primaryFinger_ < 0 && !pointerDown_) {
                 primaryFinger_ = static_cast<long long>(e.tfinger.fingerId);

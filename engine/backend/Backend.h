@@ -71,6 +71,9 @@ public:
     // fixed step at once.
     double WaitForNextFrame(double idleSeconds = 0);
 
+    // A pixel of the game's picture in window coordinates (a page's CSS pixels in a browser).
+    Vec2 ToWindow(Vec2 pixel) const { return letterbox_.ToWindow(pixel); }
+
     // Writes the frame last ended (before it is shown, on a window) as a PNG.
     bool SaveScreenshot(const std::filesystem::path& path);
 

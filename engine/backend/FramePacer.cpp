@@ -14,6 +14,10 @@ double FramePacer::WaitForNextFrame(int targetFrameRate)
         due_ = static_cast<double>(now);
         return 1.0 / 60.0;
     }
+#if defined(__EMSCRIPTEN__)
+    // The browser calls each frame at its display's rate; sleeping would only block the page.
+    targetFrameRate = 0;
+#endif
     if (targetFrameRate > 0 && targetFrameRate <= 1000) {
         double period = 1000.0 / targetFrameRate;
         due_ += period;

@@ -34,9 +34,15 @@ Vec2 Letterbox::FromWindow(float x, float y) const
     return {x * pixelsPerPoint.x - static_cast<float>(area.x), y * pixelsPerPoint.y - static_cast<float>(area.y)};
 }
 
+Vec2 Letterbox::ToWindow(Vec2 pixel) const
+{
+    return {(pixel.x + static_cast<float>(area.x)) / pixelsPerPoint.x,
+            (pixel.y + static_cast<float>(area.y)) / pixelsPerPoint.y};
+}
+
 Vec2 Letterbox::FromTouch(float x, float y) const
 {
-    return {x * drawable.x - static_cast<float>(area.x), y * drawable.y - static_cast<float>(area.y)};
+    return {x * static_cast<float>(area.width), y * static_cast<float>(area.height)};
 }
 
 } // namespace tw

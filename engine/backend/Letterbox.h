@@ -18,8 +18,11 @@ struct Letterbox {
     bool empty() const { return area.width <= 0 || area.height <= 0; }
     // A mouse position in window coordinates, as a pixel of the game's picture.
     Vec2 FromWindow(float x, float y) const;
-    // A touch given as fractions of the window, as a pixel of the game's picture.
+    // A touch given as fractions of the picture (SDL's renderer rewrites finger positions to
+    // its viewport, which is the picture), as a pixel of the game's picture.
     Vec2 FromTouch(float x, float y) const;
+    // A pixel of the game's picture in window coordinates: where a pointer must go to hit it.
+    Vec2 ToWindow(Vec2 pixel) const;
 
     PixelRect area;
     Vec2 drawable;

@@ -3,7 +3,6 @@
 // Straight-alpha blending of the headless rasteriser, two pixels at a time.
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -11,7 +10,8 @@ namespace tw::raster {
 
 using Rgba8 = std::array<std::uint8_t, 4>;
 // Pixels are 32-bit words whose bytes in memory run r, g, b, a, as in the textures.
-constexpr std::uint32_t Pack(Rgba8 c) { return std::bit_cast<std::uint32_t>(c); }
+// The builtin behind std::bit_cast: the browser toolchain's C++ library (LLVM 14) lacks the wrapper.
+constexpr std::uint32_t Pack(Rgba8 c) { return __builtin_bit_cast(std::uint32_t, c); }
 constexpr std::uint32_t AlphaMask = Pack({0, 0, 0, 255});
 constexpr std::uint32_t OpaqueWhite = Pack({255, 255, 255, 255});
 

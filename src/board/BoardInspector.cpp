@@ -35,6 +35,11 @@ json::Value CellJson(int layer, int g, const MapBlocks& block)
     cell["ishide"] = piece && piece->ishide;
     cell["active"] = alive && block.obj->activeInHierarchy();
     cell["alpha"] = piece && piece->holeSR ? piece->holeSR->color().a : 0.0f;
+    // Where a pointer must go to touch it, in the screen's pixels from the top-left.
+    if (Camera* camera = Camera::main(); camera && alive) {
+        Vec3 screen = camera->WorldToScreenPoint(block.trans->position());
+        cell["screen"] = json::Value::array({screen.x, screen.y});
+    }
     // The turning part the screw wears: the selected skin's picture.
     const Sprite* turning = piece && piece->keyAnimSR ? piece->keyAnimSR->sprite().get() : nullptr;
     cell["skin"] = turning ? turning->name : "";

@@ -1,5 +1,6 @@
 #include "src/shell/AdManager.h"
 
+#include "engine/core/Decimal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SingleInstance.h"
@@ -10,7 +11,6 @@
 #include "src/shell/AnalyticsReporter.h"
 #include "src/shell/Tips.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace tw {
@@ -50,11 +50,11 @@ void ReportRevenue(const AdInfo& info)
         return;
     }
     std::string text = Trim(it->second);
-    double ecpm = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ecpm);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(ecpm)) {
+    std::optional<double> parsed = ParseDecimal(text);
+    if (!parsed || !std::isfinite(*parsed)) {
         return;
     }
+    double ecpm = *parsed;
     // The revenue per impression is ecpm / 1000, with 0.001 held as a 32-bit float.
     constexpr double PerImpression = 0.0010000000474974513;
     AnalyticsReporter::Report_PURCHASE(ecpm * PerImpression, Entry(info, "adSourceName"), Entry(info, "format"));

@@ -1,5 +1,6 @@
 #include "src/shell/AnalyticsReporter.h"
 
+#include "engine/core/Decimal.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SingleInstance.h"
@@ -8,7 +9,6 @@
 #include "engine/services/LocalAnalytics.h"
 #include "src/shell/AdsConfig.h"
 
-#include <charconv>
 
 namespace tw {
 namespace {
@@ -18,9 +18,8 @@ constexpr const char* Milestones = "/2/4/5/8/10/12/13/15/20/30/40/";
 // The shortest text that reads back as the same number.
 std::string RoundTrip(double value)
 {
-    char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::to_string(value);
+    std::string text = ShortestDecimal(value);
+    return text.empty() ? std::to_string(value) : text;
 }
 
 } // namespace

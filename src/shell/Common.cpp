@@ -158,7 +158,12 @@ void Common::DestroyAllChild(Transform* parent)
 }
 
 // There is no collector; the nearest thing is handing freed heap pages back to the system.
-void Common::GCClear() { ::malloc_trim(0); }
+void Common::GCClear()
+{
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
+#endif
+}
 
 // Clips still held by a player stay alive through their own references.
 void Common::UnloadUnusedAssets() { ClipLibrary::Instance().Clear(); }

@@ -12,7 +12,7 @@
 #include "src/board/PieceArt.h"
 #include "src/board/ScrewItem.h"
 #include "src/profile/DataCenter.h"
-#include "tests/platform/TempDir.h"
+#include "tests/support/GameWorldFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -129,14 +129,11 @@ constexpr const char* G = "#009E73";
 constexpr const char* Y = "#F0E442";
 
 // The board alone, with a host that records what the board asks of the game above it.
-class BoardTest : public ::testing::Test {
+class BoardTest : public GameWorldTest {
 protected:
     void SetUp() override
     {
-        Engine::Get().Reset();
-        Prefs::Instance().DeleteAll();
-        savedRoot_ = Resources::Instance().Root();
-        Resources::Instance().SetRoot(assets.Path());
+        GameWorldTest::SetUp();
         DataCenter::Init();
         board = CreateBoardObjects();
         board->host = WeakRef<BoardHost>(&host, host.token);
@@ -146,8 +143,7 @@ protected:
     {
         Engine::Get().Reset();
         DataCenter::Shutdown();
-        Prefs::Instance().DeleteAll();
-        Resources::Instance().SetRoot(savedRoot_);
+        GameWorldTest::TearDown();
     }
 
     void WriteLevel(const std::string& name, const std::string& json) { assets.Write("maps/" + name + ".json", json); }
@@ -193,16 +189,12 @@ protected:
         board->ClickItem(At(toX, toY), false);
     }
 
-    TempDir assets;
     RecordingHost host;
     MapManager* board = nullptr;
     RecordingDialog* complete = &host.complete;
     RecordingDialog* revive = &host.revive;
     RecordingDialog* fail = &host.fail;
     RecordingDialog* home = &host.home;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 } // namespace tw::test

@@ -144,3 +144,21 @@ TEST_F(BinaryTest, ASecondGameOnTheSameDataFolderStopsWithOneLine)
     EXPECT_EQ(WEXITSTATUS(::pclose(game)), 0);
     EXPECT_EQ(Run("--frames 5"), 0) << "free again once the first game has ended: " << err;
 }
+
+TEST_F(BinaryTest, ASaveThatKeepsFailingIsToldToThePlayerOnce)
+{
+    // Saves once failed in silence: the run's progress was lost with one log line.
+    std::filesystem::create_directories(dir / "data");
+    std::filesystem::create_symlink("/nonexistent/folder/prefs.json", dir / "data/prefs.json");
+    Write("save.qa", "wait 1\nprefs set coin int 7\nwait 0.3\n"
+                     "expect /toasts contains \"Progress could not be saved\"\n"
+                     "prefs set coin int 8\nwait 0.3\nprefs set coin int 9\nwait 0.3\n");
+    EXPECT_EQ(Run("--ads nofill --loading-time 0.1 --script save.qa"), 0) << err;
+    std::size_t toasts = 0;
+    for (auto at = err.find("toast: Progress could not be saved"); at != std::string::npos;
+         at = err.find("toast: Progress could not be saved", at + 1)) {
+        ++toasts;
+    }
+    EXPECT_EQ(toasts, 1u) << "once per run of failures, not once a frame";
+    EXPECT_NE(err.find("prefs: not saved, will retry"), std::string::npos);
+}

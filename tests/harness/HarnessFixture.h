@@ -15,6 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include "tests/support/GameWorldFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -26,17 +28,12 @@ namespace tw::test {
 // A one-screen game for the harness to drive: a canvas "Canvas" with the screen "HomeView"
 // holding a play button (counting its clicks) and a label, and a hidden "SettingView".
 // The screen is the reference canvas size, so canvas units are pixels.
-class HarnessTest : public ::testing::Test {
+class HarnessTest : public GameWorldTest {
 protected:
     void SetUp() override
     {
-        Engine::Get().Reset();
+        GameWorldTest::SetUp();
         Inspector::Clear();
-        Prefs::Instance().DeleteAll();
-        Clock::UseSystem();
-        Screen::width = 1080;
-        Screen::height = 1920;
-        Input::Install();
         logId = Log::AddListener([this](LogLevel level, std::string_view line) {
             if (level == LogLevel::Error) {
                 errors.emplace_back(line);
@@ -46,9 +43,8 @@ protected:
     void TearDown() override
     {
         Log::RemoveListener(logId);
-        Engine::Get().Reset();
         Inspector::Clear();
-        Clock::UseSystem();
+        GameWorldTest::TearDown();
     }
 
     void BuildGame()

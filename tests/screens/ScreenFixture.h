@@ -25,7 +25,7 @@
 #include "src/shell/LogicManager.h"
 #include "src/shell/SoundManager.h"
 #include "src/shell/ViewManager.h"
-#include "tests/platform/TempDir.h"
+#include "tests/support/GameWorldFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -45,14 +45,11 @@ public:
 
 // The main scene cut down to the board, the level screens and dialogs as the game lays them
 // out, and stand-ins for home and settings.
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public GameWorldTest {
 protected:
     void SetUp() override
     {
-        Engine::Get().Reset();
-        Prefs::Instance().DeleteAll();
-        savedRoot_ = Resources::Instance().Root();
-        Resources::Instance().SetRoot(assets.Path());
+        GameWorldTest::SetUp();
         assets.Write("lang/Language_En.txt", "Level==Level \r\nLevelComplete==Completed\r\nNoProps==No props left\r\n");
         LocalInit::Init(SystemLanguage::English, true);
         for (const char* effect : {"LevelSuccess.wav", "LevelFailed.wav"}) {
@@ -94,9 +91,8 @@ protected:
         Engine::Get().Reset();
         DataCenter::Shutdown();
         LocalInit::Init(SystemLanguage::English, true);
-        Prefs::Instance().DeleteAll();
-        Resources::Instance().SetRoot(savedRoot_);
         AdsProvider::Install(std::make_unique<LocalAdsProvider>());
+        GameWorldTest::TearDown();
     }
 
     CountingView* Stand(const char* name, Transform* canvas)
@@ -181,7 +177,6 @@ protected:
 
     Tunables& Tuning() { return logic->config.tunables; }
 
-    TempDir assets;
     LogicManager* logic = nullptr;
     MapManager* board = nullptr;
     ViewManager* views = nullptr;
@@ -191,9 +186,6 @@ protected:
     LevelReviveView* revive = nullptr;
     CountingView* home = nullptr;
     CountingView* settings = nullptr;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 } // namespace tw::test

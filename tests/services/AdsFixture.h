@@ -14,7 +14,7 @@
 #include "engine/ui/UIQuery.h"
 #include "src/shell/AdManager.h"
 #include "src/shell/AnalyticsReporter.h"
-#include "tests/platform/TempDir.h"
+#include "tests/support/GameWorldFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,17 +37,11 @@ inline LocalAdsSettings QuickAds()
 
 // A fresh local ads provider and analytics log, an empty assets folder and preferences store,
 // the pointer hooked in, and the wall clock standing still.
-class ServicesTest : public ::testing::Test {
+class ServicesTest : public GameWorldTest {
 protected:
     void SetUp() override
     {
-        Engine::Get().Reset();
-        Screen::width = 1080;
-        Screen::height = 1920;
-        Input::Install();
-        Prefs::Instance().DeleteAll();
-        savedRoot_ = Resources::Instance().Root();
-        Resources::Instance().SetRoot(assets.Path());
+        GameWorldTest::SetUp();
         Clock::Set({2024, 3, 5, 10, 20, 30});
         AdsProvider::Install(std::make_unique<LocalAdsProvider>(QuickAds()));
         ads = LocalAdsProvider::Installed();
@@ -55,14 +49,7 @@ protected:
         analytics = LocalAnalytics::Installed();
     }
 
-    void TearDown() override
-    {
-        Engine::Get().Reset();
-        Input::Reset();
-        Prefs::Instance().DeleteAll();
-        Resources::Instance().SetRoot(savedRoot_);
-        Clock::UseSystem();
-    }
+    void TearDown() override { GameWorldTest::TearDown(); }
 
     // The services as the main scene holds them, past the app-open advert of start-up.
     void StartServices(const std::string& mode = "fill")
@@ -105,12 +92,10 @@ protected:
         return found;
     }
 
-    TempDir assets;
     LocalAdsProvider* ads = nullptr;
     LocalAnalytics* analytics = nullptr;
 
 private:
-    std::filesystem::path savedRoot_;
     std::size_t sentAtStart_ = 0;
 };
 

@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLayout.h"
 
+#include "tests/support/GameWorldFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -81,21 +83,18 @@ public:
     std::vector<float> renderedSizes;
 };
 
-// An empty world, a screen the size of the reference canvas (one pixel per canvas unit),
-// the pointer hooked in and a fake text rasterizer.
-class UiTest : public ::testing::Test {
+// The game world's start (a screen the size of the reference canvas, the pointer hooked in)
+// with a fake text rasterizer.
+class UiTest : public GameWorldTest {
 protected:
     void SetUp() override
     {
-        Engine::Get().Reset();
-        Screen::width = 1080;
-        Screen::height = 1920;
-        Input::Install();
+        GameWorldTest::SetUp();
         TextRasterizer::SetCurrent(&rasterizer);
     }
     void TearDown() override
     {
-        Engine::Get().Reset();
+        GameWorldTest::TearDown();
         TextRasterizer::SetCurrent(nullptr);
     }
 
@@ -131,7 +130,6 @@ protected:
         Engine::Get().StepFrames(2);
     }
 
-    Engine& engine() { return Engine::Get(); }
 
     FakeRasterizer rasterizer;
 };

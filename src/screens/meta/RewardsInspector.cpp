@@ -1,10 +1,10 @@
 #include "src/screens/meta/RewardsInspector.h"
 
+#include "engine/core/Decimal.h"
 #include "engine/platform/Inspector.h"
 #include "src/screens/meta/DailyView.h"
 #include "src/screens/meta/SpinWheelView.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace tw {
@@ -16,8 +16,9 @@ InspectorReply Wheel(const std::vector<std::string>& args)
     float angle = 0;
     bool number = false;
     if (args.size() == 2 && args[0] == "stop") {
-        auto [end, ec] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), angle);
-        number = ec == std::errc{} && end == args[1].data() + args[1].size() && std::isfinite(angle);
+        std::optional<double> parsed = ParseDecimal(args[1]);
+        number = parsed && std::isfinite(*parsed);
+        angle = number ? static_cast<float>(*parsed) : 0.0f;
     }
     if (!number) {
         return {false, "usage: wheel stop ANGLE (degrees)"};

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "tests/ui/UiFixture.h"
 
 #include "engine/gfx/Camera.h"
 #include "engine/input/TapTarget.h"

@@ -50,8 +50,9 @@ TEST(LetterboxTest, LandscapeGameKeepsItsShapeInATallWindow)
     EXPECT_EQ(box.area.height, 563);
 }
 
-// Mouse positions come in window coordinates, touches as fractions of the window; both must
-// land on the game pixel drawn under them, bars and high-DPI doubling included.
+// Mouse positions come in window coordinates; touches come as fractions of the picture, since
+// SDL's renderer rewrites them to its viewport (clamped to its edges). Both must land on the
+// game pixel drawn under them, bars and high-DPI doubling included.
 TEST(LetterboxTest, PointerLandsOnThePixelDrawnUnderIt)
 {
     // A 640 x 512 window on a 2x display: 1280 x 1024 pixels, the picture 576 wide from x 352.
@@ -60,12 +61,14 @@ TEST(LetterboxTest, PointerLandsOnThePixelDrawnUnderIt)
         Vec2 window, touch, game;
     };
     const Case cases[] = {
-        {{176, 0}, {0.275f, 0}, {0, 0}},              // the picture's top-left corner
+        {{176, 0}, {0, 0}, {0, 0}},                   // the picture's top-left corner
         {{320, 256}, {0.5f, 0.5f}, {288, 512}},       // the centre
-        {{464, 512}, {0.725f, 1}, {576, 1024}},       // the bottom-right corner
-        {{0, 100}, {0, 100.0f / 512}, {-352, 200}},   // in the left bar: off the picture
+        {{464, 512}, {1, 1}, {576, 1024}},            // the bottom-right corner
     };
     for (const Case& c : cases) {
+        Vec2 back = box.ToWindow(c.game);
+        EXPECT_NEAR(back.x, c.window.x, 1e-3);
+        EXPECT_NEAR(back.y, c.window.y, 1e-3);
         Vec2 mouse = box.FromWindow(c.window.x, c.window.y);
         Vec2 finger = box.FromTouch(c.touch.x, c.touch.y);
         EXPECT_NEAR(mouse.x, c.game.x, 1e-3);
@@ -73,6 +76,10 @@ TEST(LetterboxTest, PointerLandsOnThePixelDrawnUnderIt)
         EXPECT_NEAR(finger.x, c.game.x, 1e-2);
         EXPECT_NEAR(finger.y, c.game.y, 1e-2);
     }
+    // A mouse in the left bar is off the picture.
+    Vec2 inBar = box.FromWindow(0, 100);
+    EXPECT_NEAR(inBar.x, -352, 1e-3);
+    EXPECT_NEAR(inBar.y, 200, 1e-3);
 }
 
 } // namespace

@@ -1,0 +1,132 @@
+#include "app/web/Page.h"
+
+#include "app/Harness.h"
+#include "app/HarnessDump.h"
+#include "app/Session.h"
+#include "engine/backend/MainLoop.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PersistentFolder.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/UIQuery.h"
+
+#include <emscripten.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace tw {
+namespace {
+
+struct Page {
+    Options options;
+    std::unique_ptr<Session> session;
+    std::unique_ptr<Harness> harness;
+    int scriptLine = 0;
+    std::string reply;
+};
+
+Page& ThePage()
+{
+    static Page page;
+    return page;
+}
+
+void ShowFailure(const char* message)
+{
+    EM_ASM({ if (Module.twFail) Module.twFail(UTF8ToString($0)); }, message);
+}
+
+void Start(bool stored)
+{
+    Page& page = ThePage();
+    if (!stored) {
+        EM_ASM({ if (Module.twStorageRefused) Module.twStorageRefused(); });
+    }
+    page.session = Session::Open(page.options);
+    if (!page.session) {
+        ShowFailure("This browser could not give the game a drawing surface (WebGL).");
+        return;
+    }
+    RunLoop& loop = page.session->loop();
+    if (page.options.script) {
+        HarnessHost host{[&loop] { return loop.Frame(); },
+                         [&loop](const auto& file) { return loop.Screenshot(file); }, page.session->start()};
+        page.harness = std::make_unique<Harness>(host, "page");
+    } else {
+        page.session->start()();
+        RunEveryFrame([&loop] {
+            bool more = loop.Frame();
+            // What the frame stored goes to the browser's storage too.
+            static std::filesystem::file_time_type lastWrite;
+            std::error_code ec;
+            auto written = std::filesystem::last_write_time(Prefs::Instance().FilePath(), ec);
+            if (!ec && written != lastWrite) {
+                lastWrite = written;
+                PersistFolder();
+            }
+            return more;
+        });
+    }
+    EM_ASM({ if (Module.twStarted) Module.twStarted(); });
+}
+
+} // namespace
+
+void RunInPage(const Options& options)
+{
+    Page& page = ThePage();
+    page.options = options;
+    OpenPersistentFolder(Session::DataFolder(options), Start);
+}
+
+} // namespace tw
+
+// The page's hooks (twistwork.run, .dump, .locate in the shell page). Texts returned stay valid
+// until the next call.
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tw_run_line(const char* text)
+{
+    tw::Page& page = tw::ThePage();
+    if (!page.harness) {
+        page.reply = "error: the page was not opened for scripts (add ?script to its address)";
+        return page.reply.c_str();
+    }
+    page.reply = page.harness->RunLine(text, ++page.scriptLine);
+    tw::PersistFolder();
+    return page.reply.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tw_dump()
+{
+    tw::Page& page = tw::ThePage();
+    page.reply = tw::BuildDump().dump(-1, ' ', false, tw::json::Value::error_handler_t::replace);
+    return page.reply.c_str();
+}
+
+// Where a pixel of the game's picture is on the page, in CSS pixels: "[x,y]".
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tw_to_page(float x, float y)
+{
+    tw::Page& page = tw::ThePage();
+    if (!page.session) {
+        page.reply = "null";
+        return page.reply.c_str();
+    }
+    tw::Vec2 at = page.session->backend().ToWindow({x, y});
+    page.reply = tw::json::Value::array({at.x, at.y}).dump();
+    return page.reply.c_str();
+}
+
+// The centre of the shown UI element called `name`, in the game's pixels: "[x,y]" or "null".
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tw_locate(const char* name)
+{
+    tw::Page& page = tw::ThePage();
+    tw::RectTransform* element = tw::UIQuery::FindShown(name);
+    if (!element) {
+        page.reply = "null";
+        return page.reply.c_str();
+    }
+    tw::Vec2 centre = tw::UIQuery::ScreenCenter(*element);
+    page.reply = tw::json::Value::array({centre.x, centre.y}).dump();
+    return page.reply.c_str();
+}
