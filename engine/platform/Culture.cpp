@@ -64,6 +64,11 @@ std::string FormatShortDate(const DateTime& value, Culture culture)
     return Format("{0}/{1}/{2:0000}", value.month, value.day, value.year);
 }
 
+bool IsShortDateOf(std::string_view text, const DateTime& day)
+{
+    return text == FormatShortDate(day, Culture::EnUS) || text == FormatShortDate(day, Culture::ZhCN);
+}
+
 std::string FormatGeneral(const DateTime& value, Culture culture)
 {
     if (culture == Culture::ZhCN) {

@@ -19,6 +19,9 @@ const char* CultureName(Culture culture);
 
 // Short date "d": "3/5/2024" in en-US, "2024/3/5" in zh-CN.
 std::string FormatShortDate(const DateTime& value, Culture culture);
+// Whether `text` is `day`'s short date in any of the cultures above: a date stored in one
+// language still reads as that day after the player switches to the other.
+bool IsShortDateOf(std::string_view text, const DateTime& day);
 // General date and time "G": "3/5/2024 1:05:09 PM" in en-US, "2024/3/5 13:05:09" in zh-CN.
 std::string FormatGeneral(const DateTime& value, Culture culture);
 

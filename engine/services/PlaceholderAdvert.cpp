@@ -40,20 +40,40 @@ Text* Label(const char* name, GameObject* parent, Vec2 size, Vec2 position, std:
     return label;
 }
 
-const char* FormatLabel(AdFormat format)
+PlaceholderAdvert::Texts& CurrentTexts()
 {
+    static PlaceholderAdvert::Texts texts;
+    return texts;
+}
+
+const std::string& FormatLabel(AdFormat format)
+{
+    const PlaceholderAdvert::Texts& texts = CurrentTexts();
     switch (format) {
     case AdFormat::AppOpen:
-        return "App open advert";
+        return texts.appOpen;
     case AdFormat::Interstitial:
-        return "Interstitial advert";
+        return texts.interstitial;
     case AdFormat::Rewarded:
-        return "Rewarded video";
+        break;
     }
-    return "";
+    return texts.rewarded;
 }
 
 } // namespace
+
+void PlaceholderAdvert::SetTexts(const Texts& texts)
+{
+    const Texts english;
+    auto pick = [](const std::string& text, const std::string& fallback) { return text.empty() ? fallback : text; };
+    CurrentTexts() = Texts{pick(texts.appOpen, english.appOpen),
+                           pick(texts.interstitial, english.interstitial),
+                           pick(texts.rewarded, english.rewarded),
+                           pick(texts.endsIn, english.endsIn),
+                           pick(texts.finished, english.finished),
+                           pick(texts.rewardIn, english.rewardIn),
+                           pick(texts.rewardGranted, english.rewardGranted)};
+}
 
 PlaceholderAdvert* PlaceholderAdvert::Create(AdFormat format, int sortOrder)
 {
@@ -99,10 +119,11 @@ PlaceholderAdvert* PlaceholderAdvert::Create(AdFormat format, int sortOrder)
 void PlaceholderAdvert::SetRemaining(double seconds, bool rewarded)
 {
     auto whole = static_cast<int>(std::ceil(seconds));
+    const Texts& texts = CurrentTexts();
     if (format_ == AdFormat::Rewarded) {
-        countdown_->SetText(rewarded ? "Reward granted" : Format("Reward in {0} s", whole));
+        countdown_->SetText(rewarded ? texts.rewardGranted : Format(texts.rewardIn, whole));
     } else {
-        countdown_->SetText(whole > 0 ? Format("Ends in {0} s", whole) : "Advert finished");
+        countdown_->SetText(whole > 0 ? Format(texts.endsIn, whole) : texts.finished);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/services/AdsProvider.h"
 
 #include <functional>
+#include <string>
 
 namespace tw {
 
@@ -18,6 +19,19 @@ public:
 
     // Seconds left on the countdown, and whether the reward has been earned.
     void SetRemaining(double seconds, bool rewarded);
+
+    // The words on the cover, in the player's language; the countdowns hold "{0}" for the
+    // seconds. An empty text keeps the English one.
+    struct Texts {
+        std::string appOpen = "App open advert";
+        std::string interstitial = "Interstitial advert";
+        std::string rewarded = "Rewarded video";
+        std::string endsIn = "Ends in {0} s";
+        std::string finished = "Advert finished";
+        std::string rewardIn = "Reward in {0} s";
+        std::string rewardGranted = "Reward granted";
+    };
+    static void SetTexts(const Texts& texts);
 
     // Runs when the player taps `AdClose`.
     std::function<void()> onClose;

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
+#include "engine/services/PlaceholderAdvert.h"
 
 namespace tw {
 namespace {
@@ -82,6 +83,9 @@ void LocalInit::Init(SystemLanguage lan, bool reset)
         return;
     }
     ReadLanguageText(*text, maps);
+    // The stand-in adverts speak the player's language too.
+    PlaceholderAdvert::SetTexts({Get("AdAppOpen"), Get("AdInterstitial"), Get("AdRewarded"), Get("AdEndsIn"),
+                                 Get("AdFinished"), Get("AdRewardIn"), Get("AdRewardGranted")});
 }
 
 std::string LocalInit::Get(std::string_view key)

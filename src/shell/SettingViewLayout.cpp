@@ -35,7 +35,8 @@ Image* SwitchRow(Transform* card, float top, Icon icon, const char* key, const s
     LocalTxt::Attach(*caption, key);
 
     GameObject* toggle = CreateUIObject(buttonName, &row->transform());
-    Place(toggle, {1, 0.5f}, {-24, 0}, {220, 110});
+    // The whole height of the row takes the tap; the switch picture keeps its shape inside.
+    Place(toggle, {1, 0.5f}, {-24, 0}, {220, 130});
     auto* image = toggle->AddComponent<Image>();
     image->preserveAspect = true;
     auto* button = toggle->AddComponent<Button>();
@@ -71,8 +72,8 @@ SettingView* SettingView::Build(Transform* canvas)
     LocalTxt::Attach(*replay.label, "Replay");
     OnClick(replay.button, [view] { view->ClickReplay(); });
 
-    ButtonParts gm = SecondaryButton("ClickGM", card, "", {320, 100});
-    Place(gm.object, {0.5f, 1}, {0, -RowsEnd - 20}, {320, 100});
+    ButtonParts gm = SecondaryButton("ClickGM", card, "", {320, 120});
+    Place(gm.object, {0.5f, 1}, {0, -RowsEnd - 20}, {320, 120});
     LocalTxt::Attach(*gm.label, "Developer");
     OnClick(gm.button, [view] { view->ClickGM(); });
     view->gmBtn = gm.object;

@@ -90,6 +90,18 @@ TEST(Culture, FormatsAndReadsBackInBothCultures)
     }
 }
 
+TEST(Culture, AShortDateNamesItsDayInEitherCulture)
+{
+    for (const auto& c : CultureCases) {
+        SCOPED_TRACE(c.shortUs);
+        EXPECT_TRUE(IsShortDateOf(c.shortUs, c.value));
+        EXPECT_TRUE(IsShortDateOf(c.shortCn, c.value));
+        EXPECT_FALSE(IsShortDateOf(c.shortUs, c.value.AddSeconds(86400)));
+        EXPECT_FALSE(IsShortDateOf(c.shortCn, c.value.AddSeconds(2 * 86400)));
+    }
+    EXPECT_FALSE(IsShortDateOf("", DateTime{2024, 3, 5, 0, 0, 0}));
+}
+
 TEST(Culture, ParsingIsLenientOnlyAboutZerosSpacesAndCase)
 {
     EXPECT_EQ(ParseGeneral(" 03/05/2024  01:05:09 pm ", Culture::EnUS), (DateTime{2024, 3, 5, 13, 5, 9}));

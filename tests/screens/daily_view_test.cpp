@@ -163,6 +163,17 @@ TEST_F(DailyViewTest, TheSameDateSignsOnceButADateSetBackSignsAgain)
     EXPECT_EQ(StoredIndex(), 3);
 }
 
+TEST_F(DailyViewTest, SwitchingLanguageSignedTheSameDayTwice)
+{
+    // Signed today while the game was in Chinese; now it runs in English.
+    Prefs::Instance().SetString("daySign", "2026/3/5");
+    Prefs::Instance().SetInt("dayIndex", 2);
+    EXPECT_TRUE(DailyView::SignedToday());
+    Show();
+    EXPECT_FALSE(ButtonsShown());
+    EXPECT_TRUE(NoticeShown());
+}
+
 TEST_F(DailyViewTest, AStoredStepOutsideTheCycleReadsAsTheFirst)
 {
     for (int stored : {0, 8, -3}) {

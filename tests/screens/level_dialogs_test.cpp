@@ -178,3 +178,49 @@ TEST_F(ScreenTest, FailDialogHomeLeavesTheLevel)
     EXPECT_EQ(home->shows, 1);
     EXPECT_FALSE(board->isGameing);
 }
+
+namespace {
+// Every button under `object` whose rectangle is smaller than a finger: "path WxH".
+void CollectSmallButtons(const GameObject& object, const std::string& path, std::vector<std::string>& small)
+{
+    const std::string here = path + "/" + object.name();
+    if (object.GetComponent<Button>()) {
+        if (const auto* rect = RectTransform::Of(object)) {
+            const Rect r = rect->rect();
+            if (r.width < 120 || r.height < 120) {
+                small.push_back(here + " " + std::to_string(static_cast<int>(r.width)) + "x" +
+                                std::to_string(static_cast<int>(r.height)));
+            }
+        }
+    }
+    for (const auto& child : object.children()) {
+        CollectSmallButtons(*child, here, small);
+    }
+}
+} // namespace
+
+TEST_F(ScreenTest, SecondaryDialogButtonsWereUnderAFingersHeight)
+{
+    std::vector<std::string> small;
+    for (ViewBase* view : {static_cast<ViewBase*>(normal), static_cast<ViewBase*>(complete),
+                           static_cast<ViewBase*>(fail), static_cast<ViewBase*>(revive)}) {
+        CollectSmallButtons(view->gameObject(), "", small);
+    }
+    EXPECT_TRUE(small.empty()) << ::testing::PrintToString(small);
+}
+
+TEST_F(ScreenTest, TheLevelTitleRanUnderTheTimer)
+{
+    const auto box = [this](const std::string& path) {
+        Transform* part = normal->transform().Find(path);
+        EXPECT_NE(part, nullptr) << path;
+        return part ? RectTransform::Of(part->gameObject())->screenRect() : Rect{};
+    };
+    const Rect title = box("levelTxt");
+    const Rect pause = box("ClickPasue");
+    const Rect timer = box("Timer");
+    ASSERT_GT(title.width, 0);
+    EXPECT_GT(title.x, pause.xMax()) << "clear of the pause button";
+    EXPECT_LT(title.xMax(), timer.x) << "clear of the timer";
+    EXPECT_TRUE(normal->levelTxt->bestFit) << "a long title shrinks instead of running out";
+}

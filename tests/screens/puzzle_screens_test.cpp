@@ -398,3 +398,16 @@ TEST_F(PuzzleScreenTest, GalleryShowsSixteenItemsAPageAndPausesOnlyForTheOnesInS
     EXPECT_EQ(TextOf(gallery->pageTxt), "1/2");
     EXPECT_TRUE(gallery->objs[0]->gameObject().activeSelf());
 }
+
+TEST_F(PuzzleScreenTest, GalleryPlayButtonsWereShorterThanAFinger)
+{
+    Tuning().MaxPuzzle = 1;
+    WritePuzzle(1, TwoGroups());
+    OpenGallery();
+    ASSERT_EQ(gallery->objs.size(), 1u);
+    Transform* play = gallery->objs[0]->Find("ClickItem1");
+    ASSERT_NE(play, nullptr);
+    const Rect button = RectTransform::Of(play->gameObject())->rect();
+    EXPECT_GE(button.width, 120);
+    EXPECT_GE(button.height, 120);
+}

@@ -1,5 +1,6 @@
 #include "tests/services/AdsFixture.h"
 
+#include "engine/services/PlaceholderAdvert.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "tests/platform/LogCapture.h"
@@ -120,6 +121,26 @@ TEST_F(LocalAdsTest, ThePlaceholderCoversEverythingCountsDownAndHasACloseButton)
     Tap("AdClose");
     EXPECT_EQ(UIQuery::FindShown("AdClose"), nullptr);
     EXPECT_EQ(seen.back(), "closed");
+}
+
+TEST_F(LocalAdsTest, ThePlaceholderWasEnglishWhateverTheLanguage)
+{
+    PlaceholderAdvert::Texts texts;
+    texts.rewarded = "\u6fc0\u52b1\u89c6\u9891";
+    texts.rewardIn = "{0} \u79d2";
+    texts.rewardGranted = "";
+    PlaceholderAdvert::SetTexts(texts);
+    ads->SetAutoClose(false);
+    ads->Load(AdFormat::Rewarded, "unit");
+    Engine::Get().StepSeconds(0.3);
+    ads->Show(AdFormat::Rewarded, "unit", "place");
+    Engine::Get().Step();
+    auto shown = [](const char* name) { return UIQuery::FindShown(name)->gameObject().GetComponent<Text>()->text(); };
+    EXPECT_EQ(shown("Format"), "\u6fc0\u52b1\u89c6\u9891");
+    EXPECT_EQ(shown("Countdown"), "1 \u79d2");
+    Engine::Get().StepSeconds(1);
+    EXPECT_EQ(shown("Countdown"), "Reward granted") << "a missing text keeps the English one";
+    PlaceholderAdvert::SetTexts({});
 }
 
 TEST_F(LocalAdsTest, TheAdvertSurvivesASceneLoad)

@@ -153,3 +153,20 @@ TEST_F(SettingViewTest, SymbolsAreOffForANewPlayerAndTheSwitchIsStoredUnderItsOw
 
 } // namespace
 } // namespace tw
+
+namespace tw {
+namespace {
+
+TEST_F(SettingViewTest, TheSwitchesWereShorterThanAFinger)
+{
+    for (GameObject* part : {&view->btnMusic->gameObject(), &view->btnVibration->gameObject(),
+                             &view->btnSymbols->gameObject(), view->gmBtn}) {
+        ASSERT_NE(part->GetComponent<Button>(), nullptr) << part->name();
+        const Rect r = RectTransform::Of(*part)->rect();
+        EXPECT_GE(r.width, 120) << part->name();
+        EXPECT_GE(r.height, 120) << part->name();
+    }
+}
+
+} // namespace
+} // namespace tw

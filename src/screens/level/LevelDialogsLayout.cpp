@@ -142,8 +142,8 @@ LevelFailView* LevelFailView::Build(Transform* canvas)
     Localise(replay.label, "Replay");
     LeadWithIcon(replay, Icon::Replay, 80);
     kit::OnClick(replay.button, [view] { view->ClickReplay(); });
-    kit::ButtonParts home = kit::SecondaryButton("ClickHome", &btns->transform(), "", {420, 110});
-    kit::Place(home.object, {0.5f, 0}, {0, 50}, {420, 110});
+    kit::ButtonParts home = kit::SecondaryButton("ClickHome", &btns->transform(), "", {420, 120});
+    kit::Place(home.object, {0.5f, 0}, {0, 44}, {420, 120});
     Localise(home.label, "BackHome");
     kit::OnClick(home.button, [view] { view->ClickHome(); });
     btns->SetActive(false);

@@ -69,7 +69,10 @@ void BuildTop(LevelViewBase& view, GameObject* root)
     kit::OnClick(pause.button, [&view] { view.ClickPasue(); });
 
     Text* title = kit::Label("levelTxt", &root->transform(), "", kit::size::Title, true);
-    kit::Place(&title->gameObject(), {0.5f, 1}, {0, TopBarY + 4}, {560, PauseSize});
+    // Centred between the pause button and the timer, clear of both; a long title shrinks.
+    kit::Place(&title->gameObject(), {0.5f, 1}, {0, TopBarY + 4}, {440, PauseSize});
+    title->bestFit = true;
+    title->bestFitMinSize = kit::size::Button;
     title->shadow = true;
     title->shadowColor = {0, 0, 0, 0.45f};
     title->shadowOffset = {0, -5};

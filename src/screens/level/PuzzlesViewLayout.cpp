@@ -12,9 +12,11 @@ namespace tw {
 
 namespace {
 
-constexpr Vec2 ItemSize{225, 330};
+constexpr Vec2 ItemSize{225, 336};
 constexpr float Inset = 16;
-constexpr float PlayHeight = 100;
+// A finger's height; the picture takes what is left above it.
+constexpr float PlayHeight = 120;
+constexpr float IconHeight = ItemSize.y - 3 * Inset - PlayHeight;
 constexpr float PlayRadius = 44;
 
 // A rounded background for the play button's face, its colour in the pixels: the gallery swaps
@@ -45,7 +47,7 @@ GameObject* BuildItem(Transform* parent)
 
     const float side = ItemSize.x - 2 * Inset;
     GameObject* iconObject = CreateUIObject("Icon", &root->transform());
-    kit::Place(iconObject, {0.5f, 1}, {0, -Inset}, {side, side});
+    kit::Place(iconObject, {0.5f, 1}, {0, -Inset}, {side, IconHeight});
     auto* icon = iconObject->AddComponent<Image>();
     icon->preserveAspect = true;
     icon->raycastTarget = false;
@@ -61,7 +63,7 @@ GameObject* BuildItem(Transform* parent)
     kit::Fill(&shade->gameObject());
     shade->raycastTarget = false;
     Image* lock = kit::IconImage("Lock", &shade->transform(), Icon::Lock, 96);
-    kit::Place(&lock->gameObject(), {0.5f, 1}, {0, -Inset - (side - 96) * 0.5f}, {96, 96});
+    kit::Place(&lock->gameObject(), {0.5f, 1}, {0, -Inset - (IconHeight - 96) * 0.5f}, {96, 96});
     lock->raycastTarget = false;
 
     // The number sits on the play button, and stays readable on a locked item.
@@ -95,10 +97,10 @@ PuzzlesView* PuzzlesView::Build(Transform* canvas)
     title->shadowOffset = {0, -5};
 
     GameObject* grid = CreateUIObject("parent", &root->transform());
-    kit::Place(grid, {0.5f, 1}, {0, -280}, {960, 1500});
+    kit::Place(grid, {0.5f, 1}, {0, -264}, {960, 1420});
     auto* layout = grid->AddComponent<GridLayout>();
     layout->cellSize = ItemSize;
-    layout->spacing = {20, 30};
+    layout->spacing = {20, 24};
     layout->constraintCount = 4;
     layout->childAlignment = HorizontalAlign::Center;
     view->parent = &grid->transform();

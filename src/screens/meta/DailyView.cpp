@@ -91,7 +91,7 @@ int DailyView::StoredDayIndex()
     return stored >= 1 && stored <= CycleLength ? stored : 1;
 }
 
-bool DailyView::SignedToday() { return Prefs::Instance().GetString(DaySignKey) == TodayText(); }
+bool DailyView::SignedToday() { return IsShortDateOf(Prefs::Instance().GetString(DaySignKey), Clock::Now()); }
 
 void DailyView::OnShow()
 {

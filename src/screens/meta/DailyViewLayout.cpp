@@ -111,8 +111,8 @@ void Buttons(DailyView* view, const DialogParts& dialog)
     label->SetAnchoredPosition({50, 0});
     OnClick(twice.button, [view] { view->ClickDouble(); });
 
-    ButtonParts once = SecondaryButton("ClickSign", t, "", {420, 110});
-    Place(once.object, {0.5f, 0}, {0, 10}, {420, 110});
+    ButtonParts once = SecondaryButton("ClickSign", t, "", {420, 120});
+    Place(once.object, {0.5f, 0}, {0, 4}, {420, 120});
     LocalTxt::Attach(*once.label, "SignIn");
     OnClick(once.button, [view] { view->ClickSign(); });
 }

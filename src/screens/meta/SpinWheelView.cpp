@@ -149,6 +149,10 @@ void SpinWheelView::CheckSpinAvailability()
 {
     std::string stored = Prefs::Instance().GetString(LastSpinKey);
     auto parsed = ParseGeneral(stored, DeviceCulture());
+    if (!parsed) {
+        // Written before the player switched language.
+        parsed = ParseGeneral(stored, DeviceCulture() == Culture::ZhCN ? Culture::EnUS : Culture::ZhCN);
+    }
     if (!parsed && !stored.empty()) {
         Log::Warning("spin wheel: stored spin time '" + stored + "' cannot be read; the free spin is offered");
     }

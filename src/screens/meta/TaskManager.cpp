@@ -58,7 +58,7 @@ void TaskManager::CheckDay()
 {
     const std::string today = Today();
     Prefs& prefs = Prefs::Instance();
-    if (prefs.HasKey("taskTime") && prefs.GetString("taskTime") == today) {
+    if (prefs.HasKey("taskTime") && IsShortDateOf(prefs.GetString("taskTime"), Clock::Now())) {
         return;
     }
     prefs.SetString("taskTime", today);

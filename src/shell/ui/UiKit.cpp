@@ -280,8 +280,9 @@ ButtonParts DialogPrimary(const DialogParts& dialog, const std::string& name, co
 
 ButtonParts DialogSecondary(const DialogParts& dialog, const std::string& name, const std::string& label)
 {
-    ButtonParts parts = SecondaryButton(name, dialog.card, label, {420, 110});
-    Place(parts.object, {0.5f, 0}, {0, 50}, {420, 110});
+    // A whole finger's height, and clear of the primary button above it.
+    ButtonParts parts = SecondaryButton(name, dialog.card, label, {420, 120});
+    Place(parts.object, {0.5f, 0}, {0, 44}, {420, 120});
     return parts;
 }
 
