@@ -19,6 +19,7 @@ namespace {
 
 using namespace tw;
 
+#if !defined(__EMSCRIPTEN__)
 // The authoring tool's Check runs the project's level checker where the build has one.
 TTT::Checker LevelChecker()
 {
@@ -61,6 +62,7 @@ int Run(const Options& options)
     }
     return status;
 }
+#endif
 
 } // namespace
 

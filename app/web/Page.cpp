@@ -32,16 +32,23 @@ Page& ThePage()
     return page;
 }
 
-void ShowFailure(const char* message)
-{
-    EM_ASM({ if (Module.twFail) Module.twFail(UTF8ToString($0)); }, message);
-}
+EM_JS(void, ShowFailure, (const char* message), {
+    if (Module.twFail) Module.twFail(UTF8ToString(message));
+});
+
+EM_JS(void, TellPageStorageRefused, (), {
+    if (Module.twStorageRefused) Module.twStorageRefused();
+});
+
+EM_JS(void, TellPageStarted, (), {
+    if (Module.twStarted) Module.twStarted();
+});
 
 void Start(bool stored)
 {
     Page& page = ThePage();
     if (!stored) {
-        EM_ASM({ if (Module.twStorageRefused) Module.twStorageRefused(); });
+        TellPageStorageRefused();
     }
     page.session = Session::Open(page.options);
     if (!page.session) {
@@ -68,7 +75,7 @@ void Start(bool stored)
             return more;
         });
     }
-    EM_ASM({ if (Module.twStarted) Module.twStarted(); });
+    TellPageStarted();
 }
 
 } // namespace

@@ -209,6 +209,15 @@ if (times) {
     await page.screenshot({ path: join(shotsDir, "home-after-reload.png") });
   }
 
+  // --- the other language, with its own font
+  if (await open(`${origin}/index.html?lang=zh&loading=0.1`)) {
+    await sleep(500);
+    await clearInterruptions();
+    const labels = (await dump()).labels.map((l) => l.text).join(" ");
+    check(/[\u4e00-\u9fff]/.test(labels), "the home screen speaks Chinese with ?lang=zh");
+    await page.screenshot({ path: join(shotsDir, "home-zh.png") });
+  }
+
   // --- the QA script language drives the page too
   const scripted = await context.newPage();
   await scripted.goto(`${origin}/index.html?script&loading=0.1`);
