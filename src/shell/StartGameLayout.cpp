@@ -51,7 +51,7 @@ StartGame* StartGame::Build(float loadingTime)
     kit::Place(logo, {0.5f, 0.5f}, {0, 360}, {600, 260});
     Logo(&logo->transform());
 
-    Text* title = kit::Label("Title", &root->transform(), "Twistwork", 132, true);
+    Text* title = kit::Label("Title", &root->transform(), LocalInit::Get("GameTitle"), 132, true);
     kit::Place(&title->gameObject(), {0.5f, 0.5f}, {0, 110}, {1000, 180});
     title->shadow = true;
     title->shadowOffset = {0, -6};

@@ -108,9 +108,10 @@ TEST_F(ScenesTest, LoadingLabelsAreReadInThePlayersLanguageBeforeTheMainSceneLoa
         SystemLanguage language;
         const char* tagline;
         const char* loading;
+        const char* title;
     };
-    for (Case c : {Case{SystemLanguage::English, "Twist, sort, relax.", "Loading..."},
-                   Case{SystemLanguage::Chinese, "拧一拧，排一排，放松一下", "加载中..."}}) {
+    for (Case c : {Case{SystemLanguage::English, "Twist, sort, relax.", "Loading...", "Twistwork"},
+                   Case{SystemLanguage::Chinese, "拧一拧，排一排，放松一下", "加载中...", "扭扭螺丝"}}) {
         // A fresh process: no table has been read yet.
         {
             test::TempDir nothing;
@@ -126,7 +127,9 @@ TEST_F(ScenesTest, LoadingLabelsAreReadInThePlayersLanguageBeforeTheMainSceneLoa
         ASSERT_NE(loader, nullptr);
         Transform* tagline = loader->transform().Find("Tagline");
         Transform* loading = loader->transform().Find("slider/Loading");
-        ASSERT_TRUE(tagline && loading);
+        Transform* title = loader->transform().Find("Title");
+        ASSERT_TRUE(tagline && loading && title);
+        EXPECT_EQ(title->gameObject().GetComponent<Text>()->text(), c.title) << "the same name as on the home screen";
         EXPECT_EQ(tagline->gameObject().GetComponent<Text>()->text(), c.tagline);
         EXPECT_EQ(loading->gameObject().GetComponent<Text>()->text(), c.loading);
     }
