@@ -9,6 +9,7 @@
 #include "src/shell/LocalInit.h"
 #include "src/shell/SoundManager.h"
 #include "tests/screens/BoardScreensFixture.h"
+#include "tests/screens/ScreenButtons.h"
 
 #include <filesystem>
 
@@ -45,37 +46,6 @@ protected:
         BoardScreensTest::TearDown();
         Clock::UseSystem();
         LocalInit::Init(SystemLanguage::English, true);
-    }
-
-    // Presses the shown button of that name under `root`, as a tap would.
-    static void Click(const GameObject& root, std::string_view name)
-    {
-        GameObject* found = Find(root, name);
-        ASSERT_NE(found, nullptr) << "no button " << name;
-        ASSERT_TRUE(found->activeInHierarchy()) << name << " is hidden";
-        auto* button = found->GetComponent<Button>();
-        ASSERT_NE(button, nullptr) << name << " is not a button";
-        button->onClick.Invoke();
-    }
-
-    // The first object of that name under `root`, depth first, hidden or not.
-    static GameObject* Find(const GameObject& root, std::string_view name)
-    {
-        for (const auto& child : root.children()) {
-            if (child->name() == name) {
-                return child.get();
-            }
-            if (GameObject* below = Find(*child, name)) {
-                return below;
-            }
-        }
-        return nullptr;
-    }
-
-    static std::string LastEffect()
-    {
-        auto effects = SoundManager::RecentEffects();
-        return effects.empty() ? "" : effects.back();
     }
 
     Transform* canvas = nullptr;

@@ -25,6 +25,7 @@
 #include "src/shell/LogicManager.h"
 #include "src/shell/SoundManager.h"
 #include "src/shell/ViewManager.h"
+#include "tests/screens/ScreenButtons.h"
 #include "tests/support/GameWorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -141,36 +142,6 @@ protected:
             Engine::Get().Step();
         }
         ASSERT_TRUE(board->isReady);
-    }
-
-    // Presses the shown button of that name under `root`, as a tap would.
-    static void Click(const GameObject& root, std::string_view name)
-    {
-        GameObject* found = Find(root, name);
-        ASSERT_NE(found, nullptr) << "no button " << name;
-        ASSERT_TRUE(found->activeInHierarchy()) << name << " is hidden";
-        auto* button = found->GetComponent<Button>();
-        ASSERT_NE(button, nullptr) << name << " is not a button";
-        button->onClick.Invoke();
-    }
-
-    static GameObject* Find(const GameObject& root, std::string_view name)
-    {
-        for (const auto& child : root.children()) {
-            if (child->name() == name) {
-                return child.get();
-            }
-            if (GameObject* below = Find(*child, name)) {
-                return below;
-            }
-        }
-        return nullptr;
-    }
-
-    static std::string LastEffect()
-    {
-        auto effects = SoundManager::RecentEffects();
-        return effects.empty() ? "" : effects.back();
     }
 
     static std::string TextOf(const Text* label) { return label ? label->text() : "<none>"; }
