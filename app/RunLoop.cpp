@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/PersistentFolder.h"
 #include "engine/platform/Prefs.h"
 #include "engine/tween/TweenRunner.h"
 
@@ -23,7 +24,11 @@ const auto processStart = std::chrono::steady_clock::now();
 FrameServices::FrameServices()
 {
     clockHook_ = Engine::Get().AddHook(FrameHook::Input, [] { Clock::Advance(Time::unscaledDeltaTime); });
-    prefsHook_ = Engine::Get().AddHook(FrameHook::EndOfFrame, [] { Prefs::Instance().FlushIfDirty(); });
+    prefsHook_ = Engine::Get().AddHook(FrameHook::EndOfFrame, [] {
+        if (Prefs::Instance().FlushIfDirty()) {
+            PersistFolder();
+        }
+    });
 }
 
 FrameServices::~FrameServices()

@@ -12,7 +12,8 @@ namespace tw {
 class Backend;
 
 // What every run needs at each frame, as engine hooks: the wall clock moves with unscaled
-// time, and the preferences store is written at the end of any frame that changed it.
+// time, and the preferences store is written at the end of any frame that changed it (and,
+// in a browser, copied to its storage).
 // Removed again when this goes.
 class FrameServices {
 public:

@@ -6,12 +6,10 @@
 #include "engine/backend/MainLoop.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PersistentFolder.h"
-#include "engine/platform/Prefs.h"
 #include "engine/ui/UIQuery.h"
 
 #include <emscripten.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -62,18 +60,7 @@ void Start(bool stored)
         page.harness = std::make_unique<Harness>(host, "page");
     } else {
         page.session->start()();
-        RunEveryFrame([&loop] {
-            bool more = loop.Frame();
-            // What the frame stored goes to the browser's storage too.
-            static std::filesystem::file_time_type lastWrite;
-            std::error_code ec;
-            auto written = std::filesystem::last_write_time(Prefs::Instance().FilePath(), ec);
-            if (!ec && written != lastWrite) {
-                lastWrite = written;
-                PersistFolder();
-            }
-            return more;
-        });
+        RunEveryFrame([&loop] { return loop.Frame(); });
     }
     TellPageStarted();
 }
@@ -100,7 +87,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tw_run_line(const char* text)
         return page.reply.c_str();
     }
     page.reply = page.harness->RunLine(text, ++page.scriptLine);
-    tw::PersistFolder();
     return page.reply.c_str();
 }
 

@@ -244,12 +244,7 @@ bool Prefs::Flush()
     return true;
 }
 
-void Prefs::FlushIfDirty()
-{
-    if (dirty_) {
-        Flush();
-    }
-}
+bool Prefs::FlushIfDirty() { return dirty_ && Flush(); }
 
 json::Value Prefs::Dump() const
 {

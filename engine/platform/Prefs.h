@@ -43,7 +43,8 @@ public:
     // values stay in memory and the next flush tries again).
     bool Flush();
     bool Dirty() const { return dirty_; }
-    void FlushIfDirty();
+    // True when it wrote the file.
+    bool FlushIfDirty();
 
     // Runs at the first failed write after a good one (once per run of failures), so that the
     // player can be told once, not every frame the store retries.
