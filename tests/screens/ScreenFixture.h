@@ -25,6 +25,7 @@
 #include "src/shell/LogicManager.h"
 #include "src/shell/SoundManager.h"
 #include "src/shell/ViewManager.h"
+#include "tests/screens/QuickAds.h"
 #include "tests/screens/ScreenButtons.h"
 #include "tests/support/GameWorldFixture.h"
 
@@ -102,21 +103,6 @@ protected:
         auto* view = object->AddComponent<CountingView>();
         object->SetActive(false);
         return view;
-    }
-
-    // An ads service that fills every advert and closes it by itself, quickly.
-    void InstallAds(std::string_view mode)
-    {
-        LocalAdsSettings settings;
-        settings.mode = std::string(mode);
-        settings.loadDelay = 0.1;
-        settings.countdown = 0.5;
-        settings.earlyClose = 0.2;
-        settings.autoClose = true;
-        AdsProvider::Install(std::make_unique<LocalAdsProvider>(settings));
-        GameObject::Create("AdManager")->AddComponent<AdManager>();
-        // The app-open advert of the start comes and goes first.
-        Engine::Get().StepSeconds(1.5);
     }
 
     void WriteLevel(int index, const std::string& json) { assets.Write("maps/normal_" + std::to_string(index) + ".json", json); }

@@ -6,8 +6,8 @@
 #include "src/board/PieceArt.h"
 #include "src/screens/meta/SkinsView.h"
 #include "src/screens/meta/TaskManager.h"
-#include "src/shell/AdManager.h"
 #include "src/shell/Tips.h"
+#include "tests/screens/QuickAds.h"
 
 #include <memory>
 
@@ -57,20 +57,6 @@ protected:
         Settle();
         Engine::Get().StepSeconds(1);
         ASSERT_EQ(DataCenter::instance->level, index);
-    }
-
-    // An ads service that fills and closes its adverts by itself, quickly.
-    void InstallAds(std::string_view mode)
-    {
-        LocalAdsSettings settings;
-        settings.mode = std::string(mode);
-        settings.loadDelay = 0.1;
-        settings.countdown = 0.5;
-        settings.earlyClose = 0.2;
-        settings.autoClose = true;
-        AdsProvider::Install(std::make_unique<LocalAdsProvider>(settings));
-        GameObject::Create("AdManager")->AddComponent<AdManager>();
-        Engine::Get().StepSeconds(1.5);
     }
 
     SkinsView* view = nullptr;

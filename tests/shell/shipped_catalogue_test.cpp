@@ -2,28 +2,20 @@
 #include "engine/platform/Json.h"
 #include "src/board/PieceArt.h"
 #include "src/profile/Catalogues.h"
+#include "tests/shell/SourceFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path Source = TW_SOURCE_DIR;
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test::ReadFile;
+using test::Source;
 
 template <typename T>
 T ReadCatalogue(const char* name)

@@ -1,30 +1,22 @@
 // The shipped language files against the code: every key the sources ask for by a literal must
 // be in both files, and both files must hold the same keys.
 #include "src/shell/LocalInit.h"
+#include "tests/shell/SourceFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 
 namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path Source = TW_SOURCE_DIR;
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test::ReadFile;
+using test::Source;
 
 // The calls that take a language key, and which argument (from 0) holds it.
 struct KeyCall {
