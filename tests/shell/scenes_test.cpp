@@ -3,18 +3,18 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Image.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/ui/Icons.h"
-#include "tests/platform/TempDir.h"
 #include "src/shell/GameEntry.h"
+#include "src/shell/LocalInit.h"
 #include "src/shell/LogicManager.h"
 #include "src/shell/SceneIndex.h"
 #include "src/shell/StartGame.h"
 #include "src/shell/ViewBase.h"
 #include "src/shell/ViewManager.h"
+#include "src/shell/ui/Icons.h"
+#include "tests/platform/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -158,11 +158,12 @@ TEST_F(ScenesTest, IconsInTheirOwnColoursAreNeverTinted)
     Engine::Get().LoadScene(SceneIndex::Main);
     ASSERT_TRUE(RunUntilMainScene(120));
     Engine::Get().Step();
-    const std::pair<Icon, const char*> ownColours[] = {{Icon::Coin, "coin"}, {Icon::Magnet, "magnet"},
+    const std::pair<Icon, const char*> ownColours[] = {{Icon::Coin, "coin"},
+                                                       {Icon::Magnet, "magnet"},
                                                        {Icon::Hand, "hand"}};
     int seen = 0;
     std::function<void(const GameObject&, const std::string&)> walk = [&](const GameObject& object,
-                                                                         const std::string& path) {
+                                                                          const std::string& path) {
         const std::string here = path + "/" + object.name();
         if (const Image* image = object.GetComponent<Image>()) {
             for (const auto& [icon, name] : ownColours) {
