@@ -71,7 +71,9 @@ void MapManager::DragCamera()
     }
     Vec3 pointer = PointerScreenPosition();
     if (Input::GetPointerDown()) {
-        mousepos = cachepos = pointer;
+        // From where it went down: a move that came in the same frame is part of the drag.
+        Vec2 press = Input::pressPosition();
+        mousepos = cachepos = {press.x, press.y, 0};
         if (!IsPointerOverUI()) {
             draging = true;
         }

@@ -111,3 +111,18 @@ TEST_F(DragTest, TheBoardPointUnderTheFingerStaysUnderItAtAnyFrameRate)
         Pointer(PointerEvent::Type::Up, at.x, at.y);
     }
 }
+
+TEST_F(DragTest, AMoveThatArrivesWithThePressIsPartOfTheDrag)
+{
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    board->cameraTrans->SetPosition({6, 4, 0});
+    Engine::Get().Step();
+    const Vec3 grabbed = camera->ScreenToWorldPoint({540, 960, 10});
+    Input::Feed({PointerEvent::Type::Down, {540, 960}});
+    Input::Feed({PointerEvent::Type::Move, {640, 900}});
+    Engine::Get().Step();
+    Vec3 under = camera->ScreenToWorldPoint({640, 900, 10});
+    EXPECT_NEAR(under.x, grabbed.x, 1e-3);
+    EXPECT_NEAR(under.y, grabbed.y, 1e-3);
+}
