@@ -115,6 +115,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -122,6 +123,8 @@ private:
     // The wheel is on screen, still, and holds no unclaimed prize.
     bool FreeToSpin() const;
     void AdSpin();
+    // The prize labels turn against the wheel, so that they read upright at any angle.
+    void KeepLabelsUpright();
     Routine SpinAnimation();
     Routine AdjustSpeedOfWheel();
     Routine GunagAnim();
