@@ -162,7 +162,8 @@ void MapManager::LookHoleWithoutKey(MapBlocks* block, std::function<void()> comp
     MapBlocks* target = block;
     if (!target) {
         target = FirstInDealList(*this, [&](const MapItem& m) {
-            return BoardRules::IsFreeHole(m) && (screw = GetKeyByHoleColor(m.hole)) != nullptr;
+            return BoardRules::IsFreeHole(m) && BoardRules::CanReceive(m) &&
+                   (screw = GetKeyByHoleColor(m.hole)) != nullptr;
         });
     }
     if (!target) {

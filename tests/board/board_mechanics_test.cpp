@@ -283,6 +283,24 @@ TEST_F(BoardTest, TheMagnetAndTheHintPassOverHeldScrewsAndPadlockedHoles)
     EXPECT_EQ(At(1, 0)->mapItem->ice, 2) << "the magnet's move counts against the ice";
 }
 
+TEST_F(BoardTest, TheHintRingsOnlyAMoveTheRulesAllow)
+{
+    // A padlocked red hole and a frozen red screw come first in list order.
+    WriteLevel("normal_1", LevelJson(5, 1,
+                                     {LayerJson({Padlocked({0, 0, R, ""}, B),
+                                                 Iced({1, 0, Y, R}, 3),
+                                                 {2, 0, R, ""},
+                                                 {3, 0, B, R},
+                                                 {4, 0, R, B}})}));
+    Open(Config::GameModel::Normal, 1);
+    board->LookHoleWithoutKey(nullptr, nullptr);
+    Engine::Get().StepSeconds(0.4 + 0.3);
+    EXPECT_EQ(board->cameraTrans->position(), At(2, 0)->trans->position());
+    EXPECT_TRUE(At(3, 0)->screwItem->hintSR->enabled());
+    EXPECT_FALSE(At(0, 0)->screwItem->hintSR->enabled());
+    EXPECT_FALSE(At(1, 0)->screwItem->hintSR->enabled());
+}
+
 TEST_F(BoardTest, AMechanicACellCannotCarryIsDroppedWithALogLine)
 {
     LogCapture log;
