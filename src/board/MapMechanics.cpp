@@ -107,15 +107,7 @@ void MapManager::OpenSatisfiedLocks()
     Apply(blocks, cells, change)();
 }
 
-bool MapManager::AnyLiftableInPlay()
-{
-    for (const MapBlocks* block : BlocksInPlay()) {
-        if (BoardRules::CanLift(*block->mapItem)) {
-            return true;
-        }
-    }
-    return false;
-}
+bool MapManager::AnyLiftableInPlay() { return BoardRules::AnyLiftable(CellsOf(BlocksInPlay())); }
 
 void MapManager::KeepMechanicsThatFit(MapItem& copy)
 {
