@@ -124,6 +124,8 @@ private:
     void MoveCamera(Vec3 target, std::function<void()> completion);
     // A cleared layer's piece flies away by `offset` and is removed when it lands.
     void FlyOff(MapBlocks& block, Vec3 offset);
+    // Every piece of the layer in play flies off and is removed when it lands.
+    void FlyOffLayer();
     Vec3 PointerScreenPosition() const;
     void RemoveFromDeal(const std::string& key);
     BlockMap* PlayGroup();

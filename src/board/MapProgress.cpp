@@ -1,7 +1,6 @@
 #include "src/board/MapManager.h"
 
 #include "engine/core/Random.h"
-#include "src/board/Celebration.h"
 #include "src/board/ScrewItem.h"
 #include "src/profile/DataCenter.h"
 
@@ -48,7 +47,8 @@ Routine MapManager::CheckGameFinish()
         if (data) {
             data->SetLevel(mapIndex);
         }
-        Celebrate(*this);
+        // The won layer leaves as every layer does, so nothing stays beside the dialog.
+        FlyOffLayer();
         if (host) {
             host->OpenLevelComplete();
             host->DealTask(ITask::TaskType::Normal);
@@ -84,17 +84,7 @@ Routine MapManager::DestroyOldLayer()
     if (DataCenter::instance && DataCenter::instance->isVibrationOn && host) {
         host->Vibrate();
     }
-    if (LayerMap* layer = GetMapLayer()) {
-        for (auto& [g, group] : *layer) {
-            for (auto& [key, block] : group) {
-                if (block->obj && !block->obj->IsDestroying()) {
-                    Vec3 away{Random::Range(-20.0f, 20.0f), Random::Range(-20.0f, 20.0f), 0};
-                    FlyOff(*block, away);
-                }
-            }
-        }
-    }
-    cacheScrew = nullptr; // a selection leaves with its layer
+    FlyOffLayer();
     waitmoving = true;
     ++nowLayerIndex;
     co_await WaitForSeconds{0.8f};
@@ -109,6 +99,21 @@ Routine MapManager::DestroyOldLayer()
         }
     }
     ClearIfNothingToDo();
+}
+
+void MapManager::FlyOffLayer()
+{
+    if (LayerMap* layer = GetMapLayer()) {
+        for (auto& [g, group] : *layer) {
+            for (auto& [key, block] : group) {
+                if (block->obj && !block->obj->IsDestroying()) {
+                    Vec3 away{Random::Range(-20.0f, 20.0f), Random::Range(-20.0f, 20.0f), 0};
+                    FlyOff(*block, away);
+                }
+            }
+        }
+    }
+    cacheScrew = nullptr; // a selection leaves with its layer
 }
 
 void MapManager::AlphaOldGroup(int g)

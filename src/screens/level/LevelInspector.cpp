@@ -1,6 +1,7 @@
 #include "src/screens/level/LevelInspector.h"
 
 #include "engine/platform/Inspector.h"
+#include "engine/ui/Text.h"
 #include "src/board/MapManager.h"
 #include "src/screens/level/GameNormalView.h"
 #include "src/screens/level/GamePuzzleView.h"
@@ -55,8 +56,20 @@ InspectorReply OpenLevel(const std::vector<std::string>& args)
     return {true, {}, 0};
 }
 
+json::Value NormalViewJson()
+{
+    json::Value out = json::Value::object();
+    const GameNormalView* view = GameNormalView::instance;
+    out["layerCounter"] = view && view->layerCounter ? view->layerCounter->text() : "";
+    return out;
+}
+
 } // namespace
 
-void RegisterLevelInspector() { Inspector::AddCommand("level", OpenLevel); }
+void RegisterLevelInspector()
+{
+    Inspector::AddCommand("level", OpenLevel);
+    Inspector::AddSection("normalView", NormalViewJson);
+}
 
 } // namespace tw
