@@ -34,6 +34,8 @@ public:
     bool isReady = false;
     bool isGamePause = false;
     bool isAutoStep = false;
+    // The solved puzzle's whole picture is on show, every group as pixels.
+    bool isRevealing = false;
     int mapIndex = 0;
     Config::GameModel gameModel = Config::GameModel::Normal;
     int clickCount = 0;

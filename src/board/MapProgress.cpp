@@ -1,6 +1,7 @@
 #include "src/board/MapManager.h"
 
 #include "engine/core/Random.h"
+#include "src/board/PictureReveal.h"
 #include "src/board/ScrewItem.h"
 #include "src/profile/DataCenter.h"
 
@@ -72,6 +73,8 @@ Routine MapManager::CheckGameFinish()
         nowPuzzle->cp = true;
         data->SavePuzzle();
     }
+    co_await WaitForSeconds{RevealPicture(*this)};
+    waitmoving = false;
     if (host) {
         host->OpenLevelComplete();
         host->DealTask(ITask::TaskType::Puzzle);

@@ -37,16 +37,20 @@ void Launch(Transform& parent, Vec2 from, Color colour, float delay, float lifet
     const Vec2 velocity{std::cos(angle) * speed, std::sin(angle) * speed};
     const float spin = Random::Range(-720.0f, 720.0f);
     WeakRef<GameObject> weak(piece);
-    Tweens::Value(0, lifetime, lifetime, [weak, rect, image, from, velocity, spin, lifetime](float t) {
-        if (!weak) {
-            return;
-        }
-        weak->SetActive(true);
-        rect->SetAnchoredPosition({from.x + velocity.x * t, from.y + velocity.y * t - 0.5f * Gravity * t * t});
-        weak->transform().SetLocalEulerAngles({0, 0, spin * t});
-        const float fade = std::clamp((lifetime - t) / 0.4f, 0.0f, 1.0f);
-        image->SetColor(image->color().WithAlpha(fade));
-    }).SetDelay(delay).LinkTo(piece->Token());
+    Tweens::Value(
+        0, lifetime, lifetime,
+        [weak, rect, image, from, velocity, spin, lifetime](float t) {
+            if (!weak) {
+                return;
+            }
+            weak->SetActive(true);
+            rect->SetAnchoredPosition({from.x + velocity.x * t, from.y + velocity.y * t - 0.5f * Gravity * t * t});
+            weak->transform().SetLocalEulerAngles({0, 0, spin * t});
+            const float fade = std::clamp((lifetime - t) / 0.4f, 0.0f, 1.0f);
+            image->SetColor(image->color().WithAlpha(fade));
+        })
+        .SetDelay(delay)
+        .LinkTo(piece->Token());
     GameObject::Destroy(piece, delay + lifetime);
 }
 
