@@ -30,7 +30,8 @@ void KeepInsidePlate(MapManager& board, const LayerExtent& plate)
                     continue; // a finished group's ad hole is gone for good
                 }
                 // A hidden piece is drawn small; a finished cell is a pixel as wide as the pitch.
-                const float half = finished ? board.size * 0.5f : PieceArt::HoleDiameter * 0.5f * ScrewItem::HiddenScale;
+                const float half = finished ? board.size * 0.5f
+                                            : PieceArt::HoleDiameter * 0.5f * ScrewItem::HiddenScale;
                 const Vec3 at = block->trans->position();
                 piece->SetActive(at.x - half >= plate.minX && at.x + half <= plate.maxX && at.y - half >= plate.minY &&
                                  at.y + half <= plate.maxY);

@@ -259,7 +259,8 @@ void ScrewItem::AnimFinish()
         Show(keyAnimSR, true);
         WeakRef<ScrewItem> self(this);
         Tweens::Rotate(keyAnimSR->transform(), {0, 0, -360}, Turn, RotateMode::FullTurn).OnComplete([self] {
-            if (self) {
+            // A group may be finished, and its pieces turned into pixels, while a screw lands.
+            if (self && !self->faded_) {
                 Show(self->keyAnimSR, false);
                 self->CheckCanAction();
             }

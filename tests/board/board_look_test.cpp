@@ -18,10 +18,7 @@ struct Look {
     float scale;
 };
 
-Look LookOf(const MapBlocks& block)
-{
-    return {block.screwItem->holeSR->color(), block.trans->localScale().x};
-}
+Look LookOf(const MapBlocks& block) { return {block.screwItem->holeSR->color(), block.trans->localScale().x}; }
 
 } // namespace
 
@@ -29,8 +26,10 @@ Look LookOf(const MapBlocks& block)
 // the layer in play: only the screws' crosses told which pieces could be played.
 TEST_F(BoardTest, HiddenLayersAreDrawnDarkAndSmallUntilTheirTurn)
 {
-    WriteLevel("normal_1", LevelJson(2, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}}), LayerJson({{0, 0, R, B}, {1, 0, B, ""}}),
-                                            LayerJson({{0, 0, B, R}, {1, 0, R, ""}})}));
+    WriteLevel("normal_1",
+               LevelJson(2, 1,
+                         {LayerJson({{0, 0, B, R}, {1, 0, R, ""}}), LayerJson({{0, 0, R, B}, {1, 0, B, ""}}),
+                          LayerJson({{0, 0, B, R}, {1, 0, R, ""}})}));
     Open(Config::GameModel::Normal, 1);
     const Look inPlay = LookOf(*board->layers[0].Find(0)->Find("0_0")->get());
     for (std::size_t layer : {1u, 2u}) {
@@ -53,8 +52,10 @@ TEST_F(BoardTest, HiddenLayersAreDrawnDarkAndSmallUntilTheirTurn)
 TEST_F(BoardTest, WhatIsNotInPlayIsDrawnOnlyWhollyInsideThePlate)
 {
     // Layer 1 sits half a cell up and right of layer 0, so its far corner sticks out.
-    WriteLevel("normal_1", LevelJson(3, 3, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}, {2, 0, R, R}, {0, 2, R, R}, {2, 2, R, R}}),
-                                            LayerJson({{0, 0, R, B}, {1, 1, B, ""}, {2, 2, B, B}})}));
+    WriteLevel("normal_1",
+               LevelJson(3, 3,
+                         {LayerJson({{0, 0, B, R}, {1, 0, R, ""}, {2, 0, R, R}, {0, 2, R, R}, {2, 2, R, R}}),
+                          LayerJson({{0, 0, R, B}, {1, 1, B, ""}, {2, 2, B, B}})}));
     Open(Config::GameModel::Normal, 1);
     // The plate: layer 0's cell centres (0..4 on both axes) and 1.5 units around them.
     KeepInsidePlate(*board, {-1.5f, 5.5f, -1.5f, 5.5f});
@@ -62,9 +63,10 @@ TEST_F(BoardTest, WhatIsNotInPlayIsDrawnOnlyWhollyInsideThePlate)
         int layer, x, y;
         bool drawn;
     };
-    for (Case c : {Case{1, 0, 0, true}, Case{1, 1, 1, true}, Case{1, 2, 2, false}, Case{0, 0, 0, true},
-                   Case{0, 2, 2, true}}) {
-        const MapBlocks* block = board->layers[static_cast<std::size_t>(c.layer)].Find(0)->Find(BlockKey(c.x, c.y))->get();
+    for (Case c :
+         {Case{1, 0, 0, true}, Case{1, 1, 1, true}, Case{1, 2, 2, false}, Case{0, 0, 0, true}, Case{0, 2, 2, true}}) {
+        const MapBlocks* block =
+            board->layers[static_cast<std::size_t>(c.layer)].Find(0)->Find(BlockKey(c.x, c.y))->get();
         EXPECT_EQ(block->obj->activeSelf(), c.drawn) << "layer " << c.layer << " cell " << c.x << "," << c.y;
     }
     KeepInsidePlate(*board, {10, 11, 10, 11});
@@ -76,31 +78,48 @@ TEST_F(BoardTest, WhatIsNotInPlayIsDrawnOnlyWhollyInsideThePlate)
 // Finished groups used to stay as half-faded pieces.
 TEST_F(BoardTest, FinishedPuzzleGroupsBecomeSolidPixelsOfTheirHoleColour)
 {
-    WriteLevel("puzzle_1", LevelJson(3, 2, {LayerJson({{0, 0, B, R, 0, 1}, {1, 0, R, "", 0, 1}, {2, 0, "", "", 1, 1},
-                                                       {0, 1, B, R, 0, 2}, {1, 1, R, "", 0, 2}})}));
+    WriteLevel("puzzle_1", LevelJson(5, 2,
+                                     {LayerJson({{0, 0, B, R, 0, 1},
+                                                 {1, 0, R, "", 0, 1},
+                                                 {2, 0, B, "", 0, 1},
+                                                 {3, 0, R, B, 0, 1},
+                                                 {4, 0, "", "", 1, 1},
+                                                 {0, 1, B, R, 0, 2},
+                                                 {1, 1, R, "", 0, 2}})}));
     Open(Config::GameModel::Puzzle, 1);
+    // The second screw lands while the first move's end check is already clearing the group, so
+    // its landing turn ends after the group has become pixels.
     Move(0, 0, 1, 0);
+    Engine::Get().StepSeconds(0.6);
+    Move(3, 0, 2, 0);
     Settle();
     ASSERT_EQ(board->GetNowGroup(), 2);
+    Engine::Get().StepSeconds(0.5);
     const BlockMap& finished = *board->GetMapLayer()->Find(1);
-    for (const char* key : {"0_0", "1_0"}) {
+    for (const char* key : {"0_0", "1_0", "2_0", "3_0"}) {
         const ScrewItem& piece = *finished.Find(key)->get()->screwItem;
         SCOPED_TRACE(key);
         EXPECT_FALSE(piece.keyTrans->gameObject().activeSelf()) << "no screw on a pixel";
-        EXPECT_EQ(piece.holeSR->color(), Parsed(key == std::string("0_0") ? B : R).WithAlpha(1));
+        const bool blue = key == std::string("0_0") || key == std::string("2_0");
+        EXPECT_EQ(piece.holeSR->color(), Parsed(blue ? B : R).WithAlpha(1));
         const Sprite& pixel = *piece.holeSR->sprite();
         EXPECT_NEAR(pixel.width / pixel.pixelsPerUnit, board->size, 1e-4) << "as wide as the cell pitch";
         EXPECT_NEAR(pixel.height / pixel.pixelsPerUnit, board->size, 1e-4);
         EXPECT_FALSE(piece.canAction);
     }
-    EXPECT_FALSE(finished.Find("2_0")->get()->obj->activeSelf()) << "a finished group's ad hole is gone";
+    EXPECT_FALSE(finished.Find("4_0")->get()->obj->activeSelf()) << "a finished group's ad hole is gone";
 }
 
 // The last group used to give way to the win dialog at once, the picture never shown whole.
 TEST_F(BoardTest, SolvingAPuzzleRevealsItsWholePictureBeforeTheWinDialog)
 {
-    WriteLevel("puzzle_1", LevelJson(2, 6, {LayerJson({{0, 0, B, R, 0, 1}, {1, 0, R, "", 0, 1}, {0, 1, R, R, 0, 1},
-                                                       {0, 4, B, R, 0, 2}, {1, 4, R, "", 0, 2}, {1, 5, B, B, 0, 2}})}));
+    WriteLevel("puzzle_1", LevelJson(2, 6,
+                                     {LayerJson({{0, 0, B, R, 0, 1},
+                                                 {1, 0, R, "", 0, 1},
+                                                 {0, 1, R, R, 0, 1},
+                                                 {0, 4, B, R, 0, 2},
+                                                 {1, 4, R, "", 0, 2},
+                                                 {1, 5, B, B, 0, 2}})}));
     Open(Config::GameModel::Puzzle, 1);
     auto* framing = board->gameObject().GetComponent<BoardFraming>();
     ASSERT_NE(framing, nullptr);
