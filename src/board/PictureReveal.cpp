@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "src/board/MapManager.h"
-#include "src/board/ScrewItem.h"
 
 #include <algorithm>
 
