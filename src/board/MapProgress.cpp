@@ -82,6 +82,9 @@ Routine MapManager::CheckGameFinish()
         data->SavePuzzle();
     }
     co_await WaitForSeconds{RevealPicture(*this)};
+    while (isGamePause) {
+        co_await NextFrame{};
+    }
     waitmoving = false;
     if (host) {
         host->OpenLevelComplete();

@@ -146,3 +146,20 @@ TEST_F(BoardTest, SolvingAPuzzleRevealsItsWholePictureBeforeTheWinDialog)
         }
     }
 }
+
+TEST_F(BoardTest, APauseDuringThePictureRevealHoldsTheWinDialogBackUntilPlayResumes)
+{
+    WriteLevel("puzzle_1", LevelJson(2, 1, {LayerJson({{0, 0, B, R, 0, 1}, {1, 0, R, "", 0, 1}})}));
+    Open(Config::GameModel::Puzzle, 1);
+    Move(0, 0, 1, 0);
+    for (int frame = 0; frame < 600 && !board->isRevealing; ++frame) {
+        Engine::Get().Step();
+    }
+    ASSERT_TRUE(board->isRevealing);
+    board->isGamePause = true;
+    Engine::Get().StepSeconds(3);
+    EXPECT_EQ(complete->shows, 0) << "not over the pause dialog";
+    board->isGamePause = false;
+    Engine::Get().StepSeconds(0.1);
+    EXPECT_EQ(complete->shows, 1);
+}
