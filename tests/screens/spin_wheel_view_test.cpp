@@ -308,6 +308,68 @@ TEST_F(SpinWheelViewTest, TheFreeSpinDueDuringAnAdvertSpinWaitsForTheSpinToEnd)
     EXPECT_TRUE(FreeShown());
 }
 
+// An advert spin whose video ends while the wheel turns, or after the screen was closed, used
+// to be dropped: watched, but no spin and no task.
+struct OwedSpinCase {
+    const char* name;
+    bool closeScreen;
+};
+
+class OwedSpinTest : public SpinWheelViewTest, public ::testing::WithParamInterface<OwedSpinCase> {
+protected:
+    static int Progress(ITask::TaskType type)
+    {
+        for (const Task& task : LogicManager::Tasks().tasks) {
+            if (task.tType == type) {
+                return Data().GetTaskProgress(task.index).pg;
+            }
+        }
+        return -1;
+    }
+};
+
+TEST_P(OwedSpinTest, AWatchedAdvertSpinTurnsTheWheelOnceItIsFreeAndCountsAtOnce)
+{
+    logic->config.itask.tasks = {Task{0, 5, ITask::TaskType::Ads, ITask::RewardType::Coin, "coin", 10, "TaskDescAds"},
+                                 Task{1, 5, ITask::TaskType::Spinwheel, ITask::RewardType::Coin, "coin", 10,
+                                      "TaskDescSpinwheel"}};
+    InstallAds("fill");
+    Show();
+    ASSERT_TRUE(FreeShown());
+    const int ads = Progress(ITask::TaskType::Ads);
+    const int spins = Progress(ITask::TaskType::Spinwheel);
+    ASSERT_GE(ads, 0);
+    ASSERT_GE(spins, 0);
+    view->ClickSpinWithAD();
+    if (GetParam().closeScreen) {
+        view->ClickClose();
+    } else {
+        view->ClickSpinWithCoins();
+    }
+    Engine::Get().StepSeconds(1.5); // the video plays to its end and pays
+    ASSERT_EQ(AdManager::instance->rewardsPaid, 1);
+    EXPECT_EQ(Progress(ITask::TaskType::Ads), ads + 1);
+    EXPECT_EQ(Progress(ITask::TaskType::Spinwheel), spins + (GetParam().closeScreen ? 1 : 2));
+
+    if (GetParam().closeScreen) {
+        Show();
+    } else {
+        ASSERT_GT(FramesToWin(), 0);
+        Click(view->gameObject(), "OnTapToClaimButton");
+    }
+    Engine::Get().Step();
+    EXPECT_TRUE(view->spinning) << "the watched spin turns the wheel";
+    ASSERT_GT(FramesToWin(), 0);
+    Click(view->gameObject(), "OnTapToClaimButton");
+    Engine::Get().Step();
+    EXPECT_FALSE(view->spinning) << "one video, one spin";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OwedSpinTest,
+                         ::testing::Values(OwedSpinCase{"WhileTheWheelTurns", false},
+                                           OwedSpinCase{"AfterTheScreenClosed", true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 // The art under the pointer is the prize the wheel pays: for every sector, turn the wheel to it
 // and look at which label, icon and wedge sit at the top of the screen.
 TEST_F(SpinWheelViewTest, TheSectorUnderThePointerShowsThePrizeItPays)

@@ -115,6 +115,10 @@ void SpinWheelView::OnDisable()
 
 void SpinWheelView::Update()
 {
+    if (owedSpins > 0 && FreeToSpin()) {
+        --owedSpins;
+        AdSpin();
+    }
     // The free spin comes back while the screen is open; until then the wait is counted down.
     const bool idle = !spinning && !(winObj && winObj->activeSelf());
     const std::int64_t remaining = FreeSpinWait();
@@ -215,17 +219,30 @@ void SpinWheelView::ClickSpinWithAD()
 {
     WeakRef<SpinWheelView> self(this);
     AdManager::ShowReward([self] {
+        // The video was watched: its spin is owed even when the wheel cannot turn right now.
         SpinWheelView* view = self.Get();
-        if (!view || view->spinning || !view->gameObject().activeInHierarchy()) {
-            return;
+        if (view && view->FreeToSpin()) {
+            view->AdSpin();
+        } else if (view) {
+            ++view->owedSpins;
+            Log::Info("spin wheel: the advert spin waits until the wheel is free");
         }
-        // A free spin that came due during the video waits for this spin to end.
-        SetShown(view->freeSpinButton, false);
-        view->SpinAnim();
-        if (view->spinADButton) view->spinADButton->interactable = false;
         TaskManager::DealTask(ITask::TaskType::Ads);
         TaskManager::DealTask(ITask::TaskType::Spinwheel);
     });
+}
+
+bool SpinWheelView::FreeToSpin() const
+{
+    return !spinning && gameObject().activeInHierarchy() && !(winObj && winObj->activeSelf());
+}
+
+void SpinWheelView::AdSpin()
+{
+    // A free spin that came due during the video waits for this spin to end.
+    SetShown(freeSpinButton, false);
+    SpinAnim();
+    if (spinADButton) spinADButton->interactable = false;
 }
 
 void SpinWheelView::SpinAnim()
