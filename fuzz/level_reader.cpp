@@ -1,7 +1,10 @@
-// A level file as the board reads it: the record, whether it fits the board, and the rule of a
-// move played on each of its layers.
+// A level file as the board and the gallery read it: the record, whether it fits the board,
+// the rule of a move played on each of its layers, and for one that fits, its picture as the
+// gallery draws it.
 #include "src/board/BoardRules.h"
 #include "src/board/MapClass.h"
+#include "src/screens/level/PuzzlePicture.h"
+#include "src/screens/level/PuzzlesView.h"
 
 #include <cstdint>
 #include <string_view>
@@ -48,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     Play(layer.mapItems);
                 }
             }
+            tw::DrawPuzzlePicture(level->layers[0], level->xCount, level->yCount, tw::PuzzlesView::PixelsPerCell,
+                                  std::nullopt, "fuzz");
         }
         // What the authoring tool writes back must read again.
         tw::ReadMapClass(tw::json::Write(*level));
