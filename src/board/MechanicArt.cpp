@@ -18,17 +18,6 @@ using namespace PaintKit;
 
 namespace {
 
-std::shared_ptr<Sprite> Cached(const std::string& name, const std::function<std::shared_ptr<Sprite>()>& make)
-{
-    static std::map<std::string, std::shared_ptr<Sprite>> cache;
-    auto& slot = cache[name];
-    if (!slot) {
-        slot = make();
-        slot->name = name;
-    }
-    return slot;
-}
-
 // A light shape with a dark outline, from the distance `d` to its centre line and its half width.
 Color Outlined(float d, float halfWidth, float outline, float aa, float fill = 1.0f)
 {
