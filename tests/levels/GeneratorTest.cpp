@@ -41,6 +41,49 @@ TEST(NormalGenerator, MakesClearableLayersInTheWantedRange)
     }
 }
 
+TEST(NormalGenerator, PlacesTheIceCoversAndPadlocksTheRecipeAsksFor)
+{
+    struct Case {
+        int frozen, ice, covered, padlocked;
+    };
+    const Case cases[] = {{2, 2, 0, 0}, {0, 2, 3, 0}, {0, 2, 0, 2}, {1, 3, 2, 1}};
+    for (const Case& c : cases) {
+        NormalRecipe recipe;
+        recipe.level = 30;
+        recipe.seed = 4;
+        recipe.pool = 6;
+        LayerRecipe layer{"rect", 5, 5, 4, 2, 0, true, 0.0, 1.0};
+        layer.frozen = c.frozen;
+        layer.ice = c.ice;
+        layer.covered = c.covered;
+        layer.padlocked = c.padlocked;
+        recipe.layers = {layer, layer};
+        const std::string what = "frozen " + std::to_string(c.frozen) + ", covered " + std::to_string(c.covered) +
+                                 ", padlocked " + std::to_string(c.padlocked);
+
+        const MapClass level = GenerateNormal(recipe);
+        EXPECT_EQ(LevelText(level), LevelText(GenerateNormal(recipe))) << what;
+        std::string faults;
+        for (const Fault& fault : CheckLevel(level, Config::GameModel::Normal)) {
+            faults += FormatFault("generated", fault) + "\n";
+        }
+        EXPECT_EQ(faults, "") << what;
+        ASSERT_EQ(level.layers.size(), 2u) << what;
+        for (const MapLayer& made : level.layers) {
+            const auto& cells = made.mapItems;
+            EXPECT_EQ(std::count_if(cells.begin(), cells.end(), [&](const MapItem& m) { return m.ice == c.ice; }),
+                      c.frozen)
+                << what;
+            EXPECT_EQ(std::count_if(cells.begin(), cells.end(), [](const MapItem& m) { return m.hidden; }), c.covered)
+                << what;
+            EXPECT_EQ(std::count_if(cells.begin(), cells.end(), [](const MapItem& m) { return !m.lock.empty(); }),
+                      c.padlocked)
+                << what;
+            EXPECT_TRUE(Solver(cells).Clearable()) << what;
+        }
+    }
+}
+
 constexpr const char* kPicture = R"(# a flag
 K black
 R red
