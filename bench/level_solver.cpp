@@ -66,8 +66,8 @@ const std::vector<MapItem>& FullPuzzleGroup()
 }
 
 // 56 cells of seven colours, two free holes, with four frozen screws (1 to 3 ice), four
-// covered screws and three padlocks; of the layers the counting rule lets through, the one
-// the search decides slowest, so the search must work for its answer.
+// covered screws and three padlocked screws; of the layers the search decides within its
+// state cap, the one it decides slowest, so the search must work for its answer.
 const std::vector<MapItem>& HardestHeldLayer()
 {
     static const std::vector<MapItem> cells = [] {
@@ -75,7 +75,7 @@ const std::vector<MapItem>& HardestHeldLayer()
                                                "#CC79A7", "#0072B2", "#E69F00"};
         std::vector<MapItem> hardest;
         double slowest = -1.0;
-        for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
             Dice dice(seed);
             std::vector<MapItem> layer;
             for (int i = 0; i < 56; ++i) {
@@ -107,9 +107,9 @@ const std::vector<MapItem>& HardestHeldLayer()
             }
             Solver plain(layer);
             const auto start = std::chrono::steady_clock::now();
-            plain.Clearable();
+            const Blocker::Kind why = plain.WhyNot().kind;
             const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            if (took > slowest) {
+            if (why != Blocker::Kind::Undecided && took > slowest) {
                 slowest = took;
                 hardest = layer;
             }

@@ -211,6 +211,14 @@ TEST(Solver, HonoursIceCoversAndPadlocks)
     }
 }
 
+TEST(Solver, SaysSoWhenTheSearchGivesUp)
+{
+    const std::vector<MapItem> cells{At(0, 0, A, ""), At(1, 0, B, A), Frozen(At(2, 0, A, B), 1), At(4, 0, C, A)};
+    EXPECT_EQ(Solver(cells, 1).WhyNot().kind, Blocker::Kind::Undecided);
+    EXPECT_FALSE(Solver(cells, 1).Solution());
+    EXPECT_EQ(Solver(cells).WhyNot().kind, Blocker::Kind::None) << "given room, the same layer clears";
+}
+
 TEST(Solver, TheSearchAgreesWithTheCountingRuleWhenNoPieceBinds)
 {
     // A padlock on a screw already home holds nothing, but sends the layer through the search.

@@ -155,7 +155,12 @@ struct Checker {
             }
         }
         const Blocker blocker = Solver(unit.cells).WhyNot();
-        if (blocker.kind == Blocker::Kind::Held) {
+        if (blocker.kind == Blocker::Kind::Undecided) {
+            Add(unit.layer, group, nullptr,
+                Format("the ice, covers and padlocks make too many move orders to try ({0} states): whether it can be "
+                       "cleared is unknown; hold fewer screws",
+                       Solver::kSearchStates));
+        } else if (blocker.kind == Blocker::Kind::Held) {
             Add(unit.layer, group, nullptr,
                 "cannot be cleared without the ad hole: the ice, covers and padlocks leave no order of moves that "
                 "clears it");

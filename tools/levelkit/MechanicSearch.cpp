@@ -2,6 +2,7 @@
 
 #include "src/board/BoardRules.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -27,6 +28,18 @@ MechanicSearch::MechanicSearch(const Solver& plain, const std::vector<MapItem>& 
             cells_.push_back(cells[i]);
             fileIndex_.push_back(static_cast<int>(i));
             kind_.push_back(kindOfFile[i]);
+        }
+    }
+    beside_.resize(cells_.size());
+    takers_.resize(cells_.size());
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        for (std::size_t j = 0; j < cells_.size(); ++j) {
+            if (Beside(cells_[i], cells_[j])) {
+                beside_[i].push_back(static_cast<int>(j));
+            }
+            if (!cells_[i].key.empty() && cells_[j].hole == cells_[i].key) {
+                takers_[i].push_back(static_cast<int>(j));
+            }
         }
     }
     std::map<std::tuple<int, int, std::string>, int> sets;
@@ -57,6 +70,67 @@ MechanicSearch::Node MechanicSearch::Start() const
 
 bool MechanicSearch::Done(const MechanicSearch::Node& node) const { return plain_.Done(node.counts); }
 
+bool MechanicSearch::Held(const Node& node)
+{
+    return std::any_of(node.cells.begin(), node.cells.end(), [](const MapItem& cell) {
+        return (BoardRules::IsMisplaced(cell) && BoardRules::HasMechanic(cell)) ||
+               (BoardRules::IsFreeHole(cell) && BoardRules::IsPadlocked(cell));
+    });
+}
+
+bool MechanicSearch::Hopeless(const Node& node) const
+{
+    const auto& cells = node.cells;
+    std::vector<std::string> locks; // padlock colours still closed on cells that matter
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const MapItem& cell = cells[i];
+        if (BoardRules::IsCovered(cell) && BoardRules::IsMisplaced(cell) &&
+            std::none_of(beside_[i].begin(), beside_[i].end(),
+                         [&](int j) { return BoardRules::IsMisplaced(cells[j]); })) {
+            return true; // nothing is left to leave a cell beside it
+        }
+        if (BoardRules::IsPadlocked(cell) && (BoardRules::IsMisplaced(cell) || BoardRules::IsFreeHole(cell)) &&
+            std::find(locks.begin(), locks.end(), cell.lock) == locks.end()) {
+            locks.push_back(cell.lock);
+        }
+    }
+    // waits[a][b]: padlock a cannot open before padlock b, for a screw of a's colour sits under b.
+    const std::size_t n = locks.size();
+    std::vector<std::vector<bool>> waits(n, std::vector<bool>(n, false));
+    for (std::size_t a = 0; a < n; ++a) {
+        int screws = 0, holes = 0;
+        for (const MapItem& cell : cells) {
+            if (BoardRules::IsMisplaced(cell) && cell.key == locks[a]) {
+                ++screws;
+                const auto under = std::find(locks.begin(), locks.end(), cell.lock);
+                if (under != locks.end()) {
+                    waits[a][static_cast<std::size_t>(under - locks.begin())] = true;
+                }
+            }
+            if (cell.hole == locks[a] && (BoardRules::IsFreeHole(cell) || BoardRules::IsMisplaced(cell)) &&
+                cell.lock != locks[a]) {
+                ++holes;
+            }
+        }
+        if (screws > holes) {
+            return true; // its own padlock keeps the holes its colour needs
+        }
+    }
+    for (std::size_t k = 0; k < n; ++k) { // what waits on what, through any chain
+        for (std::size_t a = 0; a < n; ++a) {
+            for (std::size_t b = 0; b < n; ++b) {
+                waits[a][b] = waits[a][b] || (waits[a][k] && waits[k][b]);
+            }
+        }
+    }
+    for (std::size_t a = 0; a < n; ++a) {
+        if (waits[a][a]) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<MechanicSearch::Step> MechanicSearch::Steps(const Node& node, bool alike) const
 {
     std::vector<Step> steps;
@@ -76,9 +150,9 @@ std::vector<MechanicSearch::Step> MechanicSearch::Steps(const Node& node, bool a
             continue;
         }
         // Free holes of one colour that take a screw are alike: nothing happens where a screw lands.
-        for (std::size_t h = 0; h < node.cells.size(); ++h) {
+        for (int h : takers_[s]) {
             if (BoardRules::Takes(node.cells[h], node.cells[s])) {
-                steps.push_back({static_cast<int>(s), static_cast<int>(h)});
+                steps.push_back({static_cast<int>(s), h});
                 break;
             }
         }
@@ -95,39 +169,74 @@ MechanicSearch::Node MechanicSearch::After(const Node& node, const Step& step) c
     return next;
 }
 
-bool MechanicSearch::Search(const Node& node, std::vector<Move>& path,
-                            std::unordered_set<std::vector<bool>>& dead) const
+MechanicSearch::Outcome MechanicSearch::Search(const Node& node, std::vector<Move>& path,
+                                               std::unordered_set<std::vector<bool>>& dead, long long& budget) const
 {
     if (Done(node)) {
-        return true;
+        return Outcome::Clears;
     }
-    for (const Step& step : Steps(node, true)) {
+    if (--budget < 0) {
+        return Outcome::GaveUp;
+    }
+    // With no piece left the counting rule is the whole answer: any move it allows will do.
+    const bool held = Held(node);
+    std::vector<Step> steps = Steps(node, true);
+    if (held) {
+        // Moves that lift a cover or bring a padlock's colour home first: they open the most.
+        std::vector<std::string> locks;
+        for (const MapItem& cell : node.cells) {
+            if (BoardRules::IsPadlocked(cell)) {
+                locks.push_back(cell.lock);
+            }
+        }
+        std::vector<std::pair<int, Step>> ranked;
+        for (const Step& step : steps) {
+            const auto& around = beside_[step.screw];
+            const bool uncovers = std::any_of(around.begin(), around.end(),
+                                              [&](int j) { return BoardRules::IsCovered(node.cells[j]); });
+            const bool unlocks = std::find(locks.begin(), locks.end(), node.cells[step.screw].key) != locks.end();
+            ranked.emplace_back(uncovers ? 0 : unlocks ? 1 : 2, step);
+        }
+        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            steps[i] = ranked[i].second;
+        }
+    }
+    for (const Step& step : steps) {
         Node next = After(node, step);
-        if (plain_.Check(next.counts).kind != Blocker::Kind::None || dead.count(next.moved)) {
+        if (plain_.Check(next.counts).kind != Blocker::Kind::None || dead.count(next.moved) ||
+            (held && Hopeless(next))) {
             continue;
         }
         path.push_back({fileIndex_[step.screw], fileIndex_[step.hole]});
-        if (Search(next, path, dead)) {
-            return true;
+        const Outcome outcome = Search(next, path, dead, budget);
+        if (outcome != Outcome::Blocked) {
+            return outcome;
         }
         path.pop_back();
+        if (!held) {
+            break; // cannot happen: the counting rule is exact without pieces
+        }
     }
     dead.insert(node.moved);
-    return false;
+    return Outcome::Blocked;
 }
 
-std::optional<std::vector<Move>> MechanicSearch::Solution() const
+MechanicSearch::Found MechanicSearch::Solve(long long maxStates) const
 {
     const Node start = Start();
-    if (plain_.Check(start.counts).kind != Blocker::Kind::None) {
-        return std::nullopt;
+    if (plain_.Check(start.counts).kind != Blocker::Kind::None || Hopeless(start)) {
+        return {};
     }
     std::vector<Move> path;
     std::unordered_set<std::vector<bool>> dead;
-    if (!Search(start, path, dead)) {
-        return std::nullopt;
+    long long budget = maxStates;
+    switch (Search(start, path, dead, budget)) {
+    case Outcome::Clears: return {std::move(path), true};
+    case Outcome::Blocked: return {};
+    case Outcome::GaveUp: break;
     }
-    return path;
+    return {std::nullopt, false};
 }
 
 Hardness MechanicSearch::Measure(const HardnessOptions& options) const

@@ -44,7 +44,7 @@ int Solver::Colour(const std::string& text)
     return static_cast<int>(colours_.size()) - 1;
 }
 
-Solver::Solver(const std::vector<MapItem>& cells)
+Solver::Solver(const std::vector<MapItem>& cells, long long maxStates) : maxStates_(maxStates)
 {
     if (std::any_of(cells.begin(), cells.end(), BoardRules::HasMechanic)) {
         heldCells_ = cells;
@@ -160,8 +160,11 @@ bool Solver::Clearable() const { return WhyNot().kind == Blocker::Kind::None; }
 Blocker Solver::WhyNot() const
 {
     Blocker blocker = Check(Start());
-    if (blocker.kind == Blocker::Kind::None && !heldCells_.empty() && !MechanicSearch(*this, heldCells_).Solution()) {
-        blocker.kind = Blocker::Kind::Held;
+    if (blocker.kind == Blocker::Kind::None && !heldCells_.empty()) {
+        const MechanicSearch::Found found = MechanicSearch(*this, heldCells_).Solve(maxStates_);
+        if (!found.moves) {
+            blocker.kind = found.decided ? Blocker::Kind::Held : Blocker::Kind::Undecided;
+        }
     }
     return blocker;
 }
@@ -169,7 +172,7 @@ Blocker Solver::WhyNot() const
 std::optional<std::vector<Move>> Solver::Solution() const
 {
     if (!heldCells_.empty()) {
-        return MechanicSearch(*this, heldCells_).Solution();
+        return MechanicSearch(*this, heldCells_).Solve(maxStates_).moves;
     }
     State state = Start();
     if (Check(state).kind != Blocker::Kind::None) {

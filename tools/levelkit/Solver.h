@@ -23,6 +23,7 @@ struct Blocker {
         ShortOfHoles, // more screws of `colour` wait than holes of it can ever take them
         NeverFreed,   // the screws around `cell` wait for a hole that never becomes free
         Held,         // the holes would do, but ice, covers and padlocks allow no order that clears it
+        Undecided,    // the search over ice, covers and padlocks gave up at its state cap
     };
     Kind kind = Kind::None;
     std::string colour;
@@ -50,7 +51,10 @@ struct Hardness {
 // states of the cells (MechanicSearch).
 class Solver {
 public:
-    explicit Solver(const std::vector<MapItem>& cells);
+    // `maxStates` caps the search where ice, covers or padlocks hold screws.
+    explicit Solver(const std::vector<MapItem>& cells, long long maxStates = kSearchStates);
+
+    static constexpr long long kSearchStates = 50000;
 
     bool Clearable() const;
     Blocker WhyNot() const;
@@ -87,6 +91,7 @@ private:
     std::vector<std::vector<int>> freeCells_;     // free ordinary holes per colour at the start
     std::vector<int> holeColour_;                 // per cell, -1 for ad holes
     std::vector<MapItem> heldCells_;              // the cells, kept when a piece holds a screw
+    long long maxStates_ = kSearchStates;
 };
 
 } // namespace tw::levels
