@@ -1,6 +1,7 @@
 #include "src/board/ScrewItem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/ParticleBurst.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -34,6 +35,43 @@ void PlaySound(std::string_view name)
         host->PlaySound(name);
     }
 }
+
+// The spare hole a watched advert pays: the one tapped, or, when its layer went while the video
+// played, the locked one of the layer now in play.
+MapBlocks* WatchedAdHole(MapManager& board, ScrewItem* tapped)
+{
+    if (!board.isReady || board.needmatch <= 0) {
+        return nullptr;
+    }
+    if (MapBlocks* block = tapped ? board.BlockOf(tapped) : nullptr) {
+        return block;
+    }
+    MapBlocks* spare = board.GetRainbow();
+    return spare && spare->mapItem->locked && spare->screwItem ? spare : nullptr;
+}
+
+void OpenWatchedAdHole(MapManager& board, ScrewItem* tapped)
+{
+    BoardHost* services = board.host.Get();
+    if (services) {
+        services->DealTask(ITask::TaskType::Ads);
+    }
+    MapBlocks* hole = WatchedAdHole(board, tapped);
+    if (!hole) {
+        Log::Info("board: the watched ad hole's layer is gone and no other spare hole is locked");
+        if (services) {
+            services->ShowLocalisedTip("AdHoleGone");
+        }
+        return;
+    }
+    hole->mapItem->locked = false;
+    hole->screwItem->CheckCanAction();
+    if (BoardScreen* screen = board.Screen()) {
+        screen->ShowMoveOut(false);
+    }
+    board.clickCount = 0;
+}
+
 } // namespace
 
 void ScrewItem::Init(std::shared_ptr<MapItem> item, std::function<void()> tapAction)
@@ -318,6 +356,12 @@ void ScrewItem::AnimHoleTip()
         }
     });
     // The fade alone is easy to miss on a busy board: a ring grows out of the hole twice.
+    AnimRing();
+}
+
+void ScrewItem::AnimRing()
+{
+    WeakRef<ScrewItem> self(this);
     if (hintSR) {
         hintSR->SetEnabled(true);
         hintSR->SetColor(Color::White());
@@ -359,28 +403,18 @@ void ScrewItem::OnTap()
         if (board && board->WasDrag()) {
             return; // a camera drag that began on the hole
         }
+        if (board && (!board->isReady || board->needmatch <= 0)) {
+            return; // the layer is solved and about to go, and its spare hole with it
+        }
         BoardHost* host = Host();
         if (!host) {
             return;
         }
         WeakRef<ScrewItem> self(this);
         host->ShowReward([self] {
-            if (!self) {
-                return;
+            if (MapManager* playing = MapManager::instance) {
+                OpenWatchedAdHole(*playing, self.Get());
             }
-            self->mapitem->locked = false;
-            self->CheckCanAction();
-            MapManager* playing = MapManager::instance;
-            if (!playing) {
-                return;
-            }
-            if (BoardScreen* screen = playing->Screen()) {
-                screen->ShowMoveOut(false);
-            }
-            if (BoardHost* services = playing->host.Get()) {
-                services->DealTask(ITask::TaskType::Ads);
-            }
-            playing->clickCount = 0;
         });
         return;
     }

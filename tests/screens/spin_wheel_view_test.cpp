@@ -2,6 +2,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/ui/Text.h"
 #include "src/screens/meta/SpinWheelView.h"
 #include "tests/platform/LogCapture.h"
 #include "tests/screens/ScreenFixture.h"
@@ -261,6 +262,68 @@ TEST_F(SpinWheelViewTest, AnAdvertWithoutItsRewardDoesNotSpin)
     EXPECT_FALSE(WinShown());
 }
 
+// An advert spin whose video ends while the wheel turns, or after the screen was closed, used
+// to be dropped: watched, but no spin and no task.
+struct OwedSpinCase {
+    const char* name;
+    bool closeScreen;
+};
+
+class OwedSpinTest : public SpinWheelViewTest, public ::testing::WithParamInterface<OwedSpinCase> {
+protected:
+    static int Progress(ITask::TaskType type)
+    {
+        for (const Task& task : LogicManager::Tasks().tasks) {
+            if (task.tType == type) {
+                return Data().GetTaskProgress(task.index).pg;
+            }
+        }
+        return -1;
+    }
+};
+
+TEST_P(OwedSpinTest, AWatchedAdvertSpinTurnsTheWheelOnceItIsFreeAndCountsAtOnce)
+{
+    logic->config.itask.tasks = {Task{0, 5, ITask::TaskType::Ads, ITask::RewardType::Coin, "coin", 10, "TaskDescAds"},
+                                 Task{1, 5, ITask::TaskType::Spinwheel, ITask::RewardType::Coin, "coin", 10,
+                                      "TaskDescSpinwheel"}};
+    InstallAds("fill");
+    Show();
+    ASSERT_TRUE(FreeShown());
+    const int ads = Progress(ITask::TaskType::Ads);
+    const int spins = Progress(ITask::TaskType::Spinwheel);
+    ASSERT_GE(ads, 0);
+    ASSERT_GE(spins, 0);
+    view->ClickSpinWithAD();
+    if (GetParam().closeScreen) {
+        view->ClickClose();
+    } else {
+        view->ClickSpinWithCoins();
+    }
+    Engine::Get().StepSeconds(1.5); // the video plays to its end and pays
+    ASSERT_EQ(AdManager::instance->rewardsPaid, 1);
+    EXPECT_EQ(Progress(ITask::TaskType::Ads), ads + 1);
+    EXPECT_EQ(Progress(ITask::TaskType::Spinwheel), spins + (GetParam().closeScreen ? 1 : 2));
+
+    if (GetParam().closeScreen) {
+        Show();
+    } else {
+        ASSERT_GT(FramesToWin(), 0);
+        Click(view->gameObject(), "OnTapToClaimButton");
+    }
+    Engine::Get().Step();
+    EXPECT_TRUE(view->spinning) << "the watched spin turns the wheel";
+    ASSERT_GT(FramesToWin(), 0);
+    Click(view->gameObject(), "OnTapToClaimButton");
+    Engine::Get().Step();
+    EXPECT_FALSE(view->spinning) << "one video, one spin";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OwedSpinTest,
+                         ::testing::Values(OwedSpinCase{"WhileTheWheelTurns", false},
+                                           OwedSpinCase{"AfterTheScreenClosed", true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 // The art under the pointer is the prize the wheel pays: for every sector, turn the wheel to it
 // and look at which label, icon and wedge sit at the top of the screen.
 TEST_F(SpinWheelViewTest, TheSectorUnderThePointerShowsThePrizeItPays)
@@ -300,6 +363,30 @@ TEST(SpinWheelSpeeds, AShippedSpinLastsFourToEightSeconds)
     // Slowest start against the strongest braking, fastest against the weakest, snap included.
     EXPECT_GE(speeds->minSpeedOfAnimation / 74, 4.0f);
     EXPECT_LE(speeds->maxSpeedOfAnimation / 70 + SpinWheelView::SnapSeconds, 8.0f);
+}
+
+TEST_F(SpinWheelViewTest, ThePrizeLabelsReadUprightAtAnyAngleAndThroughASpin)
+{
+    // Degrees off upright, folded into (-180, 180].
+    auto tilt = [](const Text* label) {
+        float a = std::fmod(label->transform().worldAngleZ(), 360.0f);
+        return a > 180 ? a - 360 : (a <= -180 ? a + 360 : a);
+    };
+    Show();
+    for (float angle : {0.0f, 90.0f, 180.0f, 225.0f, 359.0f}) {
+        view->SetAngle(angle);
+        Engine::Get().Step();
+        for (const Text* label : view->itemRewardTexts) {
+            EXPECT_NEAR(tilt(label), 0, 0.01f) << "wheel at " << angle << ", " << label->text();
+        }
+    }
+    view->SpinAnim();
+    for (int frame = 0; frame < 120; ++frame) {
+        Engine::Get().Step();
+        for (const Text* label : view->itemRewardTexts) {
+            ASSERT_NEAR(tilt(label), 0, 0.01f) << "frame " << frame << " of the spin, " << label->text();
+        }
+    }
 }
 
 } // namespace

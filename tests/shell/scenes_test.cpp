@@ -3,18 +3,24 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "src/shell/LocalInit.h"
-#include "tests/platform/TempDir.h"
 #include "src/shell/GameEntry.h"
+#include "src/shell/LocalInit.h"
 #include "src/shell/LogicManager.h"
 #include "src/shell/SceneIndex.h"
 #include "src/shell/StartGame.h"
 #include "src/shell/ViewBase.h"
 #include "src/shell/ViewManager.h"
+#include "src/shell/ui/Icons.h"
+#include "tests/platform/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace tw {
 namespace {
@@ -69,12 +75,45 @@ TEST_F(ScenesTest, TheBarTakes401StepsOf002SecondsAndIsFullWhenTheMainSceneOpens
     });
     EXPECT_FALSE(StartGame::inited);
 
-    // Each wait of 0.02 s spans two frames of 1/60 s; 401 steps need about 802 frames.
+    // 401 steps in 8 s of 1/60 s frames: 480 frames.
     ASSERT_TRUE(RunUntilMainScene(900));
     EXPECT_TRUE(StartGame::inited);
     EXPECT_EQ(steps, 401);
     EXPECT_FLOAT_EQ(valueAtMainScene, 8);
 }
+
+struct LoadingCase {
+    const char* name;
+    double loadingTime;
+    double frame;
+};
+
+class LoadingTimeTest : public ScenesTest, public ::testing::WithParamInterface<LoadingCase> {};
+
+// A wait per step of the bar lasted two 1/60 s frames: the 8 s screen took 13.4 s.
+TEST_P(LoadingTimeTest, TheLoadingScreenLastsTheTimeItNamesWithinOneFrame)
+{
+    const LoadingCase c = GetParam();
+    Engine::Get().RegisterScene(SceneIndex::Main, [] {});
+    Engine::Get().RegisterScene(SceneIndex::Loading, [&] { StartGame::Build(static_cast<float>(c.loadingTime)); });
+    Engine::Get().LoadScene(SceneIndex::Loading);
+    int frames = 0;
+    while (Engine::Get().activeSceneIndex() != SceneIndex::Main && frames < 100000) {
+        Engine::Get().Step(c.frame);
+        ++frames;
+    }
+    const double shown = frames * c.frame;
+    EXPECT_GE(shown, c.loadingTime - 1e-6);
+    EXPECT_LE(shown, c.loadingTime + c.frame + 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, LoadingTimeTest,
+                         ::testing::Values(LoadingCase{"Default60Hz", 8, 1.0 / 60},
+                                           LoadingCase{"Default30Hz", 8, 1.0 / 30},
+                                           LoadingCase{"Default144Hz", 8, 1.0 / 144},
+                                           LoadingCase{"SlowFrames", 8, 0.25}, LoadingCase{"Short60Hz", 0.1, 1.0 / 60},
+                                           LoadingCase{"Long60Hz", 30, 1.0 / 60}, LoadingCase{"None", 0, 1.0 / 60}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ScenesTest, TheMainSceneOpenedFirstGoesThroughTheLoadingScene)
 {
@@ -135,6 +174,47 @@ TEST_F(ScenesTest, LoadingLabelsAreReadInThePlayersLanguageBeforeTheMainSceneLoa
     }
     SystemInfo::SetLanguageOverride(std::nullopt);
     LocalInit::Init(SystemLanguage::English, true);
+}
+
+} // namespace
+} // namespace tw
+
+namespace tw {
+namespace {
+
+TEST_F(ScenesTest, IconsInTheirOwnColoursAreNeverTinted)
+{
+    // A tint multiplies the coin's gold or the magnet's red into a dark shape.
+    GameOptions options;
+    options.loadingTime = 0.2;
+    RegisterGameScenes(options);
+    Engine::Get().LoadScene(SceneIndex::Main);
+    ASSERT_TRUE(RunUntilMainScene(120));
+    Engine::Get().Step();
+    const std::pair<Icon, const char*> ownColours[] = {{Icon::Coin, "coin"},
+                                                       {Icon::Magnet, "magnet"},
+                                                       {Icon::Hand, "hand"}};
+    int seen = 0;
+    std::function<void(const GameObject&, const std::string&)> walk = [&](const GameObject& object,
+                                                                          const std::string& path) {
+        const std::string here = path + "/" + object.name();
+        if (const Image* image = object.GetComponent<Image>()) {
+            for (const auto& [icon, name] : ownColours) {
+                if (image->sprite() == Icons::Get(icon)) {
+                    ++seen;
+                    Color c = image->color();
+                    EXPECT_TRUE(c.r == 1 && c.g == 1 && c.b == 1) << "the " << name << " at " << here << " is tinted";
+                }
+            }
+        }
+        for (const auto& child : object.children()) {
+            walk(*child, here);
+        }
+    };
+    for (const auto& root : Engine::Get().sceneRoots()) {
+        walk(*root, "");
+    }
+    EXPECT_GT(seen, 0) << "the walk found the icons";
 }
 
 } // namespace

@@ -108,6 +108,10 @@ void SpinWheelView::OnDisable()
 
 void SpinWheelView::Update()
 {
+    if (owedSpins > 0 && FreeToSpin()) {
+        --owedSpins;
+        AdSpin();
+    }
     // The free spin comes back while the screen is open; until then the wait is counted down.
     const bool idle = !spinning && !(winObj && winObj->activeSelf());
     std::int64_t remaining = lastSpinTime.AddSeconds(SpinCooldownSeconds) - Clock::Now();
@@ -124,6 +128,19 @@ void SpinWheelView::Update()
                                   remaining / 60 % 60, remaining % 60);
         if (text != nextFreeText->text()) {
             nextFreeText->SetText(std::move(text));
+        }
+    }
+}
+
+void SpinWheelView::LateUpdate() { KeepLabelsUpright(); }
+
+void SpinWheelView::KeepLabelsUpright()
+{
+    const Vec3 upright{0, 0, -Angle()};
+    for (Text* label : itemRewardTexts) {
+        // Only on a change: a still wheel redraws nothing.
+        if (label && label->transform().localEulerAngles() != upright) {
+            label->transform().SetLocalEulerAngles(upright);
         }
     }
 }
@@ -182,15 +199,28 @@ void SpinWheelView::ClickSpinWithAD()
 {
     WeakRef<SpinWheelView> self(this);
     AdManager::ShowReward([self] {
+        // The video was watched: its spin is owed even when the wheel cannot turn right now.
         SpinWheelView* view = self.Get();
-        if (!view || view->spinning || !view->gameObject().activeInHierarchy()) {
-            return;
+        if (view && view->FreeToSpin()) {
+            view->AdSpin();
+        } else if (view) {
+            ++view->owedSpins;
+            Log::Info("spin wheel: the advert spin waits until the wheel is free");
         }
-        view->SpinAnim();
-        if (view->spinADButton) view->spinADButton->interactable = false;
         TaskManager::DealTask(ITask::TaskType::Ads);
         TaskManager::DealTask(ITask::TaskType::Spinwheel);
     });
+}
+
+bool SpinWheelView::FreeToSpin() const
+{
+    return !spinning && gameObject().activeInHierarchy() && !(winObj && winObj->activeSelf());
+}
+
+void SpinWheelView::AdSpin()
+{
+    SpinAnim();
+    if (spinADButton) spinADButton->interactable = false;
 }
 
 void SpinWheelView::SpinAnim()

@@ -84,6 +84,9 @@ public:
     int index = -1;
     // "Next free spin in 05:12:40" while the free spin is away.
     Text* nextFreeText = nullptr;
+    // Advert spins watched while the wheel could not turn (turning, a prize on the panel, or the
+    // screen closed): each turns the wheel as soon as it is shown and free.
+    int owedSpins = 0;
 
     static SpinWheelView* Build(Transform* canvas);
 
@@ -112,10 +115,16 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    // The wheel is on screen, still, and holds no unclaimed prize.
+    bool FreeToSpin() const;
+    void AdSpin();
+    // The prize labels turn against the wheel, so that they read upright at any angle.
+    void KeepLabelsUpright();
     Routine SpinAnimation();
     Routine AdjustSpeedOfWheel();
     Routine GunagAnim();
