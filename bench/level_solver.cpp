@@ -121,6 +121,7 @@ const std::vector<MapItem>& HardestHeldLayer()
 
 void Decide(benchmark::State& state, const std::vector<MapItem>& (*cells)())
 {
+    cells(); // made once, outside the timing
     for (auto _ : state) {
         benchmark::DoNotOptimize(Solver(cells()).Clearable());
     }
