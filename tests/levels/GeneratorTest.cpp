@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
 #include <set>
 
 namespace tw::levels {
@@ -149,6 +151,31 @@ groups
     ASSERT_EQ(level.layers[0].mapItems.size(), 60u);
     for (const MapItem& cell : level.layers[0].mapItems) {
         EXPECT_EQ(cell.g, cell.x >= 5 ? 0 : 1) << cell.x << "," << cell.y;
+    }
+}
+
+TEST(PuzzleGenerator, EveryGroupCarriesThePiecesAskedFor)
+{
+    const auto picture = ParsePicture(kPicture);
+    ASSERT_TRUE(picture);
+    PuzzleRecipe recipe{1, "flag", 3, 4, 0.0, 1.0};
+    recipe.frozen = 1;
+    recipe.ice = 1;
+    recipe.covered = 1;
+    recipe.padlocked = 1;
+    const MapClass level = GeneratePuzzle(*picture, recipe);
+    EXPECT_EQ(LevelText(level), LevelText(GeneratePuzzle(*picture, recipe)));
+    EXPECT_TRUE(CheckLevel(level, Config::GameModel::Puzzle).empty());
+    std::map<int, std::array<int, 3>> pieces; // per group: frozen, covered, padlocked
+    for (const MapItem& cell : level.layers.at(0).mapItems) {
+        auto& count = pieces[cell.g];
+        count[0] += cell.ice > 0 ? 1 : 0;
+        count[1] += cell.hidden ? 1 : 0;
+        count[2] += cell.lock.empty() ? 0 : 1;
+    }
+    ASSERT_EQ(pieces.size(), 3u);
+    for (const auto& [group, count] : pieces) {
+        EXPECT_EQ(count, (std::array<int, 3>{1, 1, 1})) << "group " << group;
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "src/board/BoardRules.h"
 #include "tools/levelkit/LevelFile.h"
 #include "tools/levelkit/Palette.h"
 #include "tools/levelkit/PlayerBot.h"
@@ -161,47 +160,6 @@ std::vector<std::string> PickColours(int count, int pool, Dice& dice)
     return colours;
 }
 
-// Ice and covers go on misplaced screws, padlocks on ordinary cells, never two pieces on one
-// cell; a padlock takes the colour of a screw still to place, so it does not open at the start.
-void PlacePieces(std::vector<MapItem>& cells, const LayerRecipe& recipe, Dice& dice)
-{
-    std::vector<int> screws, ordinary;
-    std::vector<std::string> toPlace;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (BoardRules::IsMisplacedInHole(cells[i])) {
-            screws.push_back(static_cast<int>(i));
-            if (std::find(toPlace.begin(), toPlace.end(), cells[i].key) == toPlace.end()) {
-                toPlace.push_back(cells[i].key);
-            }
-        }
-    }
-    dice.Shuffle(screws);
-    std::size_t next = 0;
-    for (int n = 0; n < recipe.frozen && next < screws.size(); ++n) {
-        cells[screws[next++]].ice = std::clamp(recipe.ice, 1, BoardRules::MaxIce);
-    }
-    for (int n = 0; n < recipe.covered && next < screws.size(); ++n) {
-        cells[screws[next++]].hidden = true;
-    }
-    if (recipe.padlocked <= 0 || toPlace.empty()) {
-        return;
-    }
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (!BoardRules::IsAdHole(cells[i]) && BoardRules::CanAct(cells[i]) && !BoardRules::HasMechanic(cells[i])) {
-            ordinary.push_back(static_cast<int>(i));
-        }
-    }
-    dice.Shuffle(ordinary);
-    for (int n = 0; n < recipe.padlocked && n < static_cast<int>(ordinary.size()); ++n) {
-        cells[ordinary[n]].lock = toPlace[dice.Below(static_cast<int>(toPlace.size()))];
-    }
-}
-
-bool AsksForPieces(const LayerRecipe& recipe)
-{
-    return recipe.frozen > 0 || recipe.covered > 0 || recipe.padlocked > 0;
-}
-
 MapLayer MakeLayer(const LayerRecipe& recipe, const std::vector<std::pair<int, int>>& places,
                    const std::vector<std::string>& colours, Dice& dice)
 {
@@ -228,8 +186,8 @@ MapLayer MakeLayer(const LayerRecipe& recipe, const std::vector<std::pair<int, i
         layer.mapItems[ordinary[i]].hole = holes[i];
     }
     Scramble(layer.mapItems, recipe.free, recipe.solved, dice);
-    if (AsksForPieces(recipe)) {
-        PlacePieces(layer.mapItems, recipe, dice);
+    if (const Pieces pieces{recipe.frozen, recipe.ice, recipe.covered, recipe.padlocked}; pieces.Any()) {
+        PlacePieces(layer.mapItems, pieces, dice);
     }
     for (const PaletteColor& colour : kPalette) {
         if (std::find(colours.begin(), colours.end(), colour.html) != colours.end()) {
