@@ -56,10 +56,10 @@ private:
                    long long& budget) const;
 
     const Solver& plain_;
-    std::vector<MapItem> cells_;  // in play: the ad holes left out
-    std::vector<int> fileIndex_;  // per cell in play, its place among the given cells
-    std::vector<int> kind_;       // per cell in play, its screw's kind in the plain solver, or -1
-    std::vector<int> alikeSet_;   // per cell in play, the screws it plays alike with, or -1
+    std::vector<MapItem> cells_;           // in play: the ad holes left out
+    std::vector<int> fileIndex_;           // per cell in play, its place among the given cells
+    std::vector<int> kind_;                // per cell in play, its screw's kind in the plain solver, or -1
+    std::vector<int> alikeSet_;            // per cell in play, the screws it plays alike with, or -1
     std::vector<std::vector<int>> beside_; // per cell in play, the cells left, right, above and below
     std::vector<std::vector<int>> takers_; // per cell in play, the holes of its screw's colour
     int misplaced_ = 0;

@@ -13,7 +13,10 @@ namespace {
 // No hole has this colour, so a screw the bot cannot see goes nowhere in its thinking.
 const std::string kUnknown = "?";
 
-bool AnyMisplaced(const std::vector<MapItem>& cells) { return std::any_of(cells.begin(), cells.end(), BoardRules::IsMisplaced); }
+bool AnyMisplaced(const std::vector<MapItem>& cells)
+{
+    return std::any_of(cells.begin(), cells.end(), BoardRules::IsMisplaced);
+}
 
 } // namespace
 
