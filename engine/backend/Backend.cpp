@@ -195,6 +195,11 @@ bool Backend::PumpEvents()
             }
             break;
         case SDL_DISPLAYEVENT: FitToWindow(); break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            windowDevice_->ForgetPicture();
+            redraw_ = true;
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {

@@ -70,7 +70,7 @@ void MapManager::ResetMap()
     ++buildEpoch_;
     waitmoving = false;
     idleTime = Time::time;
-    isAutoStep = isReady = isGamePause = false;
+    isAutoStep = isReady = isGamePause = isRevealing = false;
     nowLayerIndex = nowGroupIndex = needmatchTotal = needmatch = clickCount = 0;
     reviewCount = host ? host->Tunable().ReviewCount : Tunables{}.ReviewCount;
     movex = {100000, -100000};

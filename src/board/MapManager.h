@@ -34,6 +34,8 @@ public:
     bool isReady = false;
     bool isGamePause = false;
     bool isAutoStep = false;
+    // The solved puzzle's whole picture is on show, every group as pixels.
+    bool isRevealing = false;
     int mapIndex = 0;
     Config::GameModel gameModel = Config::GameModel::Normal;
     int clickCount = 0;
@@ -124,6 +126,8 @@ private:
     void MoveCamera(Vec3 target, std::function<void()> completion);
     // A cleared layer's piece flies away by `offset` and is removed when it lands.
     void FlyOff(MapBlocks& block, Vec3 offset);
+    // Every piece of the layer in play flies off and is removed when it lands.
+    void FlyOffLayer();
     Vec3 PointerScreenPosition() const;
     void RemoveFromDeal(const std::string& key);
     BlockMap* PlayGroup();

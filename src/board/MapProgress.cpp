@@ -1,7 +1,7 @@
 #include "src/board/MapManager.h"
 
 #include "engine/core/Random.h"
-#include "src/board/Celebration.h"
+#include "src/board/PictureReveal.h"
 #include "src/board/ScrewItem.h"
 #include "src/profile/DataCenter.h"
 
@@ -56,7 +56,8 @@ Routine MapManager::CheckGameFinish()
         if (data) {
             data->SetLevel(mapIndex);
         }
-        Celebrate(*this);
+        // The won layer leaves as every layer does, so nothing stays beside the dialog.
+        FlyOffLayer();
         if (host) {
             host->OpenLevelComplete();
             host->DealTask(ITask::TaskType::Normal);
@@ -80,6 +81,11 @@ Routine MapManager::CheckGameFinish()
         nowPuzzle->cp = true;
         data->SavePuzzle();
     }
+    co_await WaitForSeconds{RevealPicture(*this)};
+    while (isGamePause) {
+        co_await NextFrame{};
+    }
+    waitmoving = false;
     if (host) {
         host->OpenLevelComplete();
         host->DealTask(ITask::TaskType::Puzzle);
@@ -92,17 +98,7 @@ Routine MapManager::DestroyOldLayer()
     if (DataCenter::instance && DataCenter::instance->isVibrationOn && host) {
         host->Vibrate();
     }
-    if (LayerMap* layer = GetMapLayer()) {
-        for (auto& [g, group] : *layer) {
-            for (auto& [key, block] : group) {
-                if (block->obj && !block->obj->IsDestroying()) {
-                    Vec3 away{Random::Range(-20.0f, 20.0f), Random::Range(-20.0f, 20.0f), 0};
-                    FlyOff(*block, away);
-                }
-            }
-        }
-    }
-    cacheScrew = nullptr; // a selection leaves with its layer
+    FlyOffLayer();
     waitmoving = true;
     ++nowLayerIndex;
     co_await WaitForSeconds{0.8f};
@@ -117,6 +113,21 @@ Routine MapManager::DestroyOldLayer()
         }
     }
     ClearIfNothingToDo();
+}
+
+void MapManager::FlyOffLayer()
+{
+    if (LayerMap* layer = GetMapLayer()) {
+        for (auto& [g, group] : *layer) {
+            for (auto& [key, block] : group) {
+                if (block->obj && !block->obj->IsDestroying()) {
+                    Vec3 away{Random::Range(-20.0f, 20.0f), Random::Range(-20.0f, 20.0f), 0};
+                    FlyOff(*block, away);
+                }
+            }
+        }
+    }
+    cacheScrew = nullptr; // a selection leaves with its layer
 }
 
 void MapManager::AlphaOldGroup(int g)

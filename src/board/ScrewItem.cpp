@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/ParticleBurst.h"
+#include "engine/gfx/ShapeSprites.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "src/board/BoardRules.h"
@@ -19,6 +20,9 @@ constexpr float LiftHeight = 1.5f;
 constexpr Vec3 RestingShadow{0.12f, -0.18f, -0.01f};
 constexpr Vec3 LiftedShadow{0.3f, -0.42f, -0.01f};
 constexpr float Turn = 0.4f;
+
+// A square as wide as the cell pitch, so that neighbouring pixels meet.
+std::shared_ptr<Sprite> PixelSprite() { return ShapeSprites::RoundedRect(32, 32, 0, 16); }
 
 void Show(SpriteRenderer* renderer, bool shown)
 {
@@ -174,14 +178,18 @@ void ScrewItem::SetHide(bool hidden, float depth)
     ishide = hidden;
     canAction = !hidden;
     const float alpha = hidden ? std::max(0.0f, 1 - depth) : 1.0f;
+    // Far darker and smaller than the layer in play, so a glance tells which pieces can be played.
+    const float shade = hidden ? HiddenShade : 1.0f;
+    auto tone = [&](Color c) { return Color{c.r * shade, c.g * shade, c.b * shade, alpha}; };
     if (keySR) {
-        Color c = keySR->color().WithAlpha(alpha);
+        Color c = tone(keyColor);
         keySR->SetColor(c);
         if (dingSR) dingSR->SetColor(c);
     }
     if (holeSR) {
-        holeSR->SetColor(holeSR->color().WithAlpha(alpha));
+        holeSR->SetColor(tone(m.t == 1 ? Color::White() : holeColor));
     }
+    transform().SetLocalScale(Vec3::One() * (hidden ? HiddenScale : 1.0f));
     Show(keyAnimSR, !hidden && m.hole != m.key);
     if (shadow) shadow->SetActive(!hidden);
     Show(dingSR, !hidden);
@@ -199,11 +207,17 @@ void ScrewItem::SetAlpha()
     canAction = false;
     keyColor.a = 0.5f;
     if (keySR) keySR->SetColor(keyColor);
-    if (holeSR) holeSR->SetColor(keyColor);
     for (SpriteRenderer* r : {dingSR, keyAnimSR}) {
         if (r) r->SetColor(Color{0, 0, 0, 0});
     }
     if (shadow) shadow->SetActive(false);
+    // A finished part of the picture: the cell becomes one solid pixel of its hole's colour.
+    ShowScrew(false);
+    if (holeSR) {
+        holeSR->SetSprite(PixelSprite());
+        holeSR->SetColor(holeColor.WithAlpha(1));
+        holeSR->SetEnabled(!mapitem->hole.empty());
+    }
     faded_ = true;
     RefreshSymbols();
 }
@@ -283,7 +297,8 @@ void ScrewItem::AnimFinish()
         Show(keyAnimSR, true);
         WeakRef<ScrewItem> self(this);
         Tweens::Rotate(keyAnimSR->transform(), {0, 0, -360}, Turn, RotateMode::FullTurn).OnComplete([self] {
-            if (self) {
+            // A group may be finished, and its pieces turned into pixels, while a screw lands.
+            if (self && !self->faded_) {
                 Show(self->keyAnimSR, false);
                 self->CheckCanAction();
             }

@@ -40,6 +40,10 @@ public:
     Color keyColor = Color::White();
     Color holeColor = Color::White();
 
+    // How a piece of a layer not in play is drawn: its colours darkened to this share, its size.
+    static constexpr float HiddenShade = 0.35f;
+    static constexpr float HiddenScale = 0.72f;
+
     void Init(std::shared_ptr<MapItem> item, std::function<void()> tapAction);
     void SetSkin();
     void RefreshColor();

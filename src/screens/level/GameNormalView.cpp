@@ -12,6 +12,8 @@
 #include "src/shell/Tips.h"
 #include "src/shell/ViewManager.h"
 
+#include <algorithm>
+
 namespace tw {
 
 namespace {
@@ -56,6 +58,18 @@ bool GameNormalView::InitMap(int index)
     }
     board->CreateNormal();
     return true;
+}
+
+void GameNormalView::RefreshUI()
+{
+    LevelViewBase::RefreshUI();
+    const MapManager* board = MapManager::instance;
+    if (!layerCounter || !board) {
+        return;
+    }
+    const int total = static_cast<int>(board->mapClass.layers.size());
+    layerCounter->SetText(
+        total > 0 ? Format(LocalInit::Get("LayerCounter"), std::min(board->nowLayerIndex + 1, total), total) : "");
 }
 
 void GameNormalView::OnMapInited()

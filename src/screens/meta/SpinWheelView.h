@@ -46,6 +46,8 @@ public:
     struct Speeds {
         float minSpeedOfAnimation = 300;
         float maxSpeedOfAnimation = 540;
+        // Degrees a second; at the slowest deceleration a spin from it lasts about 20 s.
+        static constexpr float MaxSpeed = 1440;
         static constexpr auto JsonFields()
         {
             return std::tuple{TW_JSON_FIELD(Speeds, minSpeedOfAnimation), TW_JSON_FIELD(Speeds, maxSpeedOfAnimation)};
@@ -93,6 +95,8 @@ public:
     void OnShow() override;
     void UpdateButtons();
     void CheckSpinAvailability();
+    // Seconds until the free spin is back, at most a day; zero or less when it is due.
+    std::int64_t FreeSpinWait() const;
     void ClickSpinWithCoins();
     void ClickSpinWithAD();
     void SpinAnim();
