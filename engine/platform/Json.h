@@ -33,8 +33,8 @@ struct Field {
 //   static constexpr auto JsonFields() { return std::tuple{TW_JSON_FIELD(MapItem, x), ...}; }
 #define TW_JSON_FIELD(Owner, name) ::tw::json::Field<Owner, decltype(Owner::name)>{#name, &Owner::name}
 // A field that is left out of the text while it holds its type's default value.
-#define TW_JSON_OPTIONAL_FIELD(Owner, name) \
-    ::tw::json::Field<Owner, decltype(Owner::name)>{#name, &Owner::name, true}
+#define TW_JSON_OPTIONAL_FIELD(Owner, name)                                                                            \
+    ::tw::json::Field<Owner, decltype(Owner::name)> { #name, &Owner::name, true }
 
 template <typename T>
 concept Record = requires { T::JsonFields(); };

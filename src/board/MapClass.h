@@ -31,10 +31,16 @@ struct MapItem {
 
     static constexpr auto JsonFields()
     {
-        return std::tuple{TW_JSON_FIELD(MapItem, x),    TW_JSON_FIELD(MapItem, y),   TW_JSON_FIELD(MapItem, g),
-                          TW_JSON_FIELD(MapItem, t),    TW_JSON_FIELD(MapItem, hole), TW_JSON_FIELD(MapItem, key),
-                          TW_JSON_FIELD(MapItem, locked), TW_JSON_OPTIONAL_FIELD(MapItem, ice),
-                          TW_JSON_OPTIONAL_FIELD(MapItem, hidden), TW_JSON_OPTIONAL_FIELD(MapItem, lock)};
+        return std::tuple{TW_JSON_FIELD(MapItem, x),
+                          TW_JSON_FIELD(MapItem, y),
+                          TW_JSON_FIELD(MapItem, g),
+                          TW_JSON_FIELD(MapItem, t),
+                          TW_JSON_FIELD(MapItem, hole),
+                          TW_JSON_FIELD(MapItem, key),
+                          TW_JSON_FIELD(MapItem, locked),
+                          TW_JSON_OPTIONAL_FIELD(MapItem, ice),
+                          TW_JSON_OPTIONAL_FIELD(MapItem, hidden),
+                          TW_JSON_OPTIONAL_FIELD(MapItem, lock)};
     }
 };
 

@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Holes, DropTest,
                                            DropCase{"RedHoleHoldingAScrew", Cell(0, Red, Blue), false, false},
                                            DropCase{"OpenAdHole", Cell(0, "", "", 1, false), true, false},
                                            DropCase{"LockedAdHole", Cell(0, "", "", 1, true), false, false},
-                                           DropCase{"PadlockedRedHole", Padlocked(Cell(0, Red, ""), Blue), false, false}),
+                                           DropCase{"PadlockedRedHole", Padlocked(Cell(0, Red, ""), Blue), false,
+                                                    false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(BoardRules, ASolvedCellIsTheOnlyOneThatTakesNoTap)
@@ -104,8 +105,8 @@ TEST_P(LiftTest, OnlyAFreeMisplacedScrewCanBeLifted)
 INSTANTIATE_TEST_SUITE_P(
     Cells, LiftTest,
     ::testing::Values(LiftCase{"Misplaced", Cell(0, Blue, Red), true},
-                      LiftCase{"InAnOpenAdHole", Cell(0, "", Red, 1), true}, LiftCase{"Solved", Cell(0, Red, Red), false},
-                      LiftCase{"FreeHole", Cell(0, Red, ""), false},
+                      LiftCase{"InAnOpenAdHole", Cell(0, "", Red, 1), true},
+                      LiftCase{"Solved", Cell(0, Red, Red), false}, LiftCase{"FreeHole", Cell(0, Red, ""), false},
                       LiftCase{"FrozenOnce", Frozen(Cell(0, Blue, Red), 1), false},
                       LiftCase{"Covered", Covered(Cell(0, Blue, Red)), false},
                       LiftCase{"PadlockedInItsScrewsColour", Padlocked(Cell(0, Blue, Red), Red), false}),
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{}, {}, {2, 3}, {}}},
         SettleCase{"TheLastRedScrewHomeOpensTheRedLocks",
                    {Cell(0, Blue, Red), Cell(1, Red, ""), Cell(2, Red, Red), Padlocked(Cell(3, Blue, ""), Red),
-                    Padlocked(Cell(4, Blue, Blue), Red), Padlocked(Cell(5, Red, ""), Blue), Cell(6, Blue, Blue)},
+                    Padlocked(Cell(4, Blue, Blue), Red), Padlocked(Cell(5, Red, ""), Blue), Cell(6, Red, Blue)},
                    0,
                    1,
                    {0, 0, 0, 0, 0, 0, 0},
@@ -247,15 +248,14 @@ TEST_P(MovesLeftTest, OnlyMovesTheRulesAllowCount)
 
 INSTANTIATE_TEST_SUITE_P(
     Layers, MovesLeftTest,
-    ::testing::Values(MovesLeftCase{"AScrewAndItsHole", {Cell(0, Blue, Red), Cell(1, Red, "")}, true},
-                      MovesLeftCase{"OnlyAFrozenScrewFitsTheHole", {Frozen(Cell(0, Blue, Red), 1), Cell(1, Red, "")}, false},
-                      MovesLeftCase{"OnlyACoveredScrewFitsTheHole", {Covered(Cell(0, Blue, Red)), Cell(1, Red, "")}, false},
-                      MovesLeftCase{"OnlyAPadlockedScrewFitsTheHole",
-                                    {Padlocked(Cell(0, Blue, Red), Blue), Cell(1, Red, "")},
-                                    false},
-                      MovesLeftCase{"TheOnlyHoleIsPadlocked", {Cell(0, Blue, Red), Padlocked(Cell(1, Red, ""), Blue)}, false},
-                      MovesLeftCase{"AnOpenAdHoleTakesAnyScrew", {Cell(0, Blue, Red), Cell(1, "", "", 1, false)}, true},
-                      MovesLeftCase{"AClosedAdHoleTakesNone", {Cell(0, Blue, Red), Cell(1, "", "", 1, true)}, false}),
+    ::testing::Values(
+        MovesLeftCase{"AScrewAndItsHole", {Cell(0, Blue, Red), Cell(1, Red, "")}, true},
+        MovesLeftCase{"OnlyAFrozenScrewFitsTheHole", {Frozen(Cell(0, Blue, Red), 1), Cell(1, Red, "")}, false},
+        MovesLeftCase{"OnlyACoveredScrewFitsTheHole", {Covered(Cell(0, Blue, Red)), Cell(1, Red, "")}, false},
+        MovesLeftCase{"OnlyAPadlockedScrewFitsTheHole", {Padlocked(Cell(0, Blue, Red), Blue), Cell(1, Red, "")}, false},
+        MovesLeftCase{"TheOnlyHoleIsPadlocked", {Cell(0, Blue, Red), Padlocked(Cell(1, Red, ""), Blue)}, false},
+        MovesLeftCase{"AnOpenAdHoleTakesAnyScrew", {Cell(0, Blue, Red), Cell(1, "", "", 1, false)}, true},
+        MovesLeftCase{"AClosedAdHoleTakesNone", {Cell(0, Blue, Red), Cell(1, "", "", 1, true)}, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(BoardRules, MechanicsOnCellsThatCannotHoldThemAreNamed)
