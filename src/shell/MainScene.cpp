@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/ShapeSprites.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/gfx/ShapeSprites.h"
 #include "src/board/BoardFraming.h"
 #include "src/board/BoardObjects.h"
 #include "src/board/MapManager.h"
@@ -15,8 +15,8 @@
 #include "src/screens/level/LevelCompleteView.h"
 #include "src/screens/level/LevelFailView.h"
 #include "src/screens/level/LevelReviveView.h"
-#include "src/screens/level/PuzzlesView.h"
 #include "src/screens/level/LevelScreenLayout.h"
+#include "src/screens/level/PuzzlesView.h"
 #include "src/screens/meta/BuyItemView.h"
 #include "src/screens/meta/DailyView.h"
 #include "src/screens/meta/HomeView.h"
@@ -27,6 +27,7 @@
 #include "src/screens/meta/TaskView.h"
 #include "src/shell/AdManager.h"
 #include "src/shell/AnalyticsReporter.h"
+#include "src/shell/BackKey.h"
 #include "src/shell/BoardBackdrop.h"
 #include "src/shell/GameBoardHost.h"
 #include "src/shell/LocalInit.h"
@@ -122,6 +123,7 @@ void BuildMainScene()
     Service<AnalyticsReporter>("AnalyticsReporter");
     Service<TaskManager>("TaskManager");
     Service<SkinManager>("SkinManager");
+    Service<BackKey>("BackKey");
 
     BuildBoard(*logic);
 
