@@ -84,8 +84,14 @@ bool Backend::OpenWindow()
     sdl_->video = true;
     // Touches are handled as fingers; the mouse events SDL would make of them are not wanted.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    sdl_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                                    options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // A screen taller or wider than the display opens shrunk to it; the picture keeps its pixels.
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        Log::Warning(Format("Display size unknown, the window opens as asked: {0}", SDL_GetError()));
+    }
+    PixelRect size = Letterbox::WindowFor(options_.width, options_.height, usable.w, usable.h);
+    sdl_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                    size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!sdl_->window) {
         Log::Error(Format("Window not created: {0}", SDL_GetError()));
         return false;

@@ -4,6 +4,15 @@
 
 namespace tw {
 
+PixelRect Letterbox::WindowFor(int gameWidth, int gameHeight, int displayWidth, int displayHeight)
+{
+    if (displayWidth <= 0 || displayHeight <= 0 || (gameWidth <= displayWidth && gameHeight <= displayHeight)) {
+        return {0, 0, gameWidth, gameHeight};
+    }
+    PixelRect fitted = Fit(displayWidth, displayHeight, displayWidth, displayHeight, gameWidth, gameHeight).area;
+    return {0, 0, fitted.width, fitted.height};
+}
+
 Letterbox Letterbox::Fit(int drawableWidth, int drawableHeight, int windowWidth, int windowHeight, int gameWidth,
                          int gameHeight)
 {

@@ -15,6 +15,12 @@ struct Letterbox {
     static Letterbox Fit(int drawableWidth, int drawableHeight, int windowWidth, int windowHeight, int gameWidth,
                          int gameHeight);
 
+    // The size a window opens at for a `gameWidth` x `gameHeight` screen on a display whose
+    // usable area is `displayWidth` x `displayHeight`: the screen's own size when it fits,
+    // else the largest of its shape that does, so that no part opens off the display. An
+    // unknown display (a side of 0 or less) leaves the size as asked.
+    static PixelRect WindowFor(int gameWidth, int gameHeight, int displayWidth, int displayHeight);
+
     bool empty() const { return area.width <= 0 || area.height <= 0; }
     // A mouse position in window coordinates, as a pixel of the game's picture.
     Vec2 FromWindow(float x, float y) const;

@@ -41,6 +41,8 @@ public:
     virtual void OpenLevelComplete() = 0;
     virtual void OpenLevelRevive() = 0;
     virtual void OpenLevelFail() = 0;
+    // The win, revive and fail dialogs close, whatever they were about to do.
+    virtual void CloseLevelResults() = 0;
     // Home, with the level screens closed.
     virtual void OpenHome() = 0;
 

@@ -35,6 +35,8 @@ json::Value CellJson(int layer, int g, const MapBlocks& block)
     cell["ishide"] = piece && piece->ishide;
     cell["active"] = alive && block.obj->activeInHierarchy();
     cell["alpha"] = piece && piece->holeSR ? piece->holeSR->color().a : 0.0f;
+    // A Hint's ring around the hole or the screw it points at.
+    cell["ringing"] = piece && piece->hintSR && piece->hintSR->enabled();
     // Where a pointer must go to touch it, in the screen's pixels from the top-left.
     if (Camera* camera = Camera::main(); camera && alive) {
         Vec3 screen = camera->WorldToScreenPoint(block.trans->position());

@@ -142,16 +142,31 @@ void MapManager::LookHoleWithoutKey(MapBlocks* block, std::function<void()> comp
         return;
     }
     clickTime = Time::time;
-    MapBlocks* target = block ? block : GetHoleWithOutKey();
+    // The Hint shows a whole move: the first free hole that a screw can go to, and that screw.
+    // A board whose free holes take no screw still gets its first free hole shown.
+    MapBlocks* screw = nullptr;
+    MapBlocks* target = block;
+    if (!target) {
+        target = FirstInDealList(*this, [&](const MapItem& m) {
+            return BoardRules::IsFreeHole(m) && (screw = GetKeyByHoleColor(m.hole)) != nullptr;
+        });
+    }
+    if (!target) {
+        target = GetHoleWithOutKey();
+    }
     if (!target) {
         return;
     }
     waitmoving = true;
     WeakRef<MapManager> self(this);
     WeakRef<ScrewItem> piece = target->screwItem;
-    MoveCamera(target->trans->position(), [self, piece, completion = std::move(completion)] {
+    WeakRef<ScrewItem> screwPiece = screw ? screw->screwItem : WeakRef<ScrewItem>();
+    MoveCamera(target->trans->position(), [self, piece, screwPiece, completion = std::move(completion)] {
         if (piece) {
             piece->AnimHoleTip();
+        }
+        if (screwPiece) {
+            screwPiece->AnimRing();
         }
         if (self) {
             self->waitmoving = false;

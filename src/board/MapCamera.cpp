@@ -1,6 +1,7 @@
 #include "src/board/MapManager.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
@@ -69,7 +70,9 @@ void MapManager::DragCamera()
     }
     Vec3 pointer = PointerScreenPosition();
     if (Input::GetPointerDown()) {
-        mousepos = cachepos = pointer;
+        // From where it went down: a move that came in the same frame is part of the drag.
+        Vec2 press = Input::pressPosition();
+        mousepos = cachepos = {press.x, press.y, 0};
         if (!IsPointerOverUI()) {
             draging = true;
         }
@@ -78,14 +81,26 @@ void MapManager::DragCamera()
     }
     if (draging && Input::GetPointer()) {
         Vec3 at = cameraTrans->position();
-        // Screen y grows downwards, world y upwards: the board follows the finger.
-        float x = at.x - (pointer.x - mousepos.x) * moveSpeed * Time::deltaTime;
-        float y = at.y + (pointer.y - mousepos.y) * moveSpeed * Time::deltaTime;
+        // The board point under the finger stays under it: the camera moves by the pointer's
+        // movement turned into world units, whatever the time between the events.
+        float unitsPerPixel = WorldUnitsPerPixel();
+        // Screen y grows downwards, world y upwards.
+        float x = at.x - (pointer.x - mousepos.x) * unitsPerPixel;
+        float y = at.y + (pointer.y - mousepos.y) * unitsPerPixel;
         x = x < movex.x ? movex.x : (x > movex.y ? movex.y : x);
         y = y < movey.x ? movey.x : (y > movey.y ? movey.y : y);
         cameraTrans->SetPosition({x, y, 0});
         mousepos = pointer;
     }
+}
+
+float MapManager::WorldUnitsPerPixel() const
+{
+    if (const Camera* camera = Camera::main()) {
+        return 1 / camera->PixelsPerUnit();
+    }
+    // No camera draws the board: a nominal frame of the drag factor.
+    return moveSpeed * static_cast<float>(Engine::FixedStep);
 }
 
 } // namespace tw

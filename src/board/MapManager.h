@@ -129,6 +129,7 @@ private:
     BlockMap* PlayGroup();
     void ShowMoveOut(bool show);
     void DragCamera();
+    float WorldUnitsPerPixel() const;
     // A flight's landing from before the last ResetMap belongs to a board that is gone.
     bool StaleSince(int epoch) const { return epoch != buildEpoch_; }
 

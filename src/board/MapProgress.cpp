@@ -13,6 +13,11 @@ Routine MapManager::CheckGameFinish()
 {
     RefreshUI();
     co_await WaitForSeconds{0.4f};
+    // The level ends or moves on only in play: behind the pause dialog it waits, and leaving
+    // from there (home, replay) ends it with the board.
+    while (isGamePause) {
+        co_await NextFrame{};
+    }
     if (!isReady) {
         // An earlier check took the clearing, and the next layer or group is not in play yet: its
         // counts and its list are still being made, so this move has nothing left to decide.
@@ -39,6 +44,9 @@ Routine MapManager::CheckGameFinish()
         }
     }
     co_await WaitForSeconds{0.5f};
+    while (isGamePause) {
+        co_await NextFrame{};
+    }
     DataCenter* data = DataCenter::instance;
     if (!puzzle) {
         if (nowLayerIndex < static_cast<int>(layers.size()) - 1) {
@@ -147,6 +155,7 @@ void MapManager::ExitGame()
 {
     isGameing = false;
     if (host) {
+        host->CloseLevelResults();
         host->OpenHome();
     }
     ResetMap();
@@ -154,6 +163,9 @@ void MapManager::ExitGame()
 
 void MapManager::Replay()
 {
+    if (host) {
+        host->CloseLevelResults();
+    }
     ResetMap();
     if (gameModel == Config::GameModel::Puzzle) {
         if (BoardScreen* screen = Screen()) {

@@ -318,6 +318,12 @@ void ScrewItem::AnimHoleTip()
         }
     });
     // The fade alone is easy to miss on a busy board: a ring grows out of the hole twice.
+    AnimRing();
+}
+
+void ScrewItem::AnimRing()
+{
+    WeakRef<ScrewItem> self(this);
     if (hintSR) {
         hintSR->SetEnabled(true);
         hintSR->SetColor(Color::White());

@@ -51,6 +51,8 @@ public:
     void AnimFly(float x, float y, float z, std::function<void()> completion);
     void AnimFinish();
     void AnimHoleTip();
+    // A ring grows out of the piece twice: how a Hint points at a hole and at its screw.
+    void AnimRing();
     // A tap on a hole that does not take the lifted screw: the hole shakes its head.
     void AnimWrong();
     // Shows or hides the symbols as the setting, the colours and the piece's state say.

@@ -46,6 +46,16 @@ void GameBoardHost::OpenLevelRevive() { ViewBase::Open(View(&ViewManager::levelR
 
 void GameBoardHost::OpenLevelFail() { ViewBase::Open(View(&ViewManager::levelFailView)); }
 
+void GameBoardHost::CloseLevelResults()
+{
+    // Hiding a dialog ends its routines: a win dialog's pending next level goes with it.
+    for (auto field : {&ViewManager::levelCompleteView, &ViewManager::levelReviveView, &ViewManager::levelFailView}) {
+        if (ViewBase* view = View(field)) {
+            view->Hide();
+        }
+    }
+}
+
 void GameBoardHost::OpenHome()
 {
     ViewBase::Open(View(&ViewManager::homeView));

@@ -19,6 +19,7 @@ public:
     void OpenLevelComplete() override;
     void OpenLevelRevive() override;
     void OpenLevelFail() override;
+    void CloseLevelResults() override;
     void OpenHome() override;
 
     const Tunables& Tunable() const override;

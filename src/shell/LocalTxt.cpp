@@ -35,6 +35,8 @@ void LocalTxt::SetText()
 
 void LocalTxt::OnEnable()
 {
+    // A popup opened by a click is drawn at the end of that frame, before any Start.
+    SetText();
     refreshListener_ = LocalInit::actionRefresh.AddListener([this] { SetText(); });
 }
 

@@ -8,7 +8,7 @@ namespace tw {
 
 class Text;
 
-// Keeps a text label showing the localised text of `key`: written when the label starts and
+// Keeps a text label showing the localised text of `key`: written when the label is shown and
 // again on every language refresh while the label is active. A "\n" (backslash, n) in the text
 // becomes a line break.
 class LocalTxt : public Component {

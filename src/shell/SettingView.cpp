@@ -1,5 +1,6 @@
 #include "src/shell/SettingView.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/ui/Image.h"
@@ -7,6 +8,7 @@
 #include "src/board/MapManager.h"
 #include "src/profile/DataCenter.h"
 #include "src/shell/GameEntry.h"
+#include "src/shell/LocalInit.h"
 #include "src/shell/SoundManager.h"
 #include "src/shell/Tips.h"
 
@@ -45,7 +47,7 @@ void SettingView::RefreshUI()
     float volume = volumeOn ? 1.0f : 0.0f;
     SoundManager::SetMusicVolume(volume);
     SoundManager::SetSoundVolume(volume);
-    if (versionLabel) versionLabel->SetText("Version " + SystemInfo::AppVersion());
+    if (versionLabel) versionLabel->SetText(Format(LocalInit::Get("Version"), SystemInfo::AppVersion()));
 }
 
 void SettingView::ClickVolume()

@@ -82,5 +82,31 @@ TEST(LetterboxTest, PointerLandsOnThePixelDrawnUnderIt)
     EXPECT_NEAR(inBar.y, 200, 1e-3);
 }
 
+TEST(LetterboxTest, AWindowLargerThanTheDisplayOpensFittedToIt)
+{
+    struct Case {
+        int gameWidth, gameHeight, displayWidth, displayHeight;
+        int width, height;
+    };
+    const Case cases[] = {
+        {540, 960, 1920, 1050, 540, 960},     // fits: as asked
+        {1080, 1920, 1920, 1050, 591, 1050},  // taller than the display: its shape, its height
+        {1080, 1920, 1000, 3000, 1000, 1778}, // wider than the display
+        {4000, 3000, 1366, 738, 984, 738},    {1080, 1920, 1080, 1920, 1080, 1920}, // exactly the display
+        {1080, 1920, 0, 0, 1080, 1920},                                             // display unknown
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.gameWidth << "x" << c.gameHeight << " on " << c.displayWidth << "x"
+                                        << c.displayHeight);
+        PixelRect size = Letterbox::WindowFor(c.gameWidth, c.gameHeight, c.displayWidth, c.displayHeight);
+        EXPECT_EQ(size.width, c.width);
+        EXPECT_EQ(size.height, c.height);
+        if (c.displayWidth > 0) {
+            EXPECT_LE(size.width, c.displayWidth);
+            EXPECT_LE(size.height, c.displayHeight);
+        }
+    }
+}
+
 } // namespace
 } // namespace tw

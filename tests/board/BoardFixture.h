@@ -70,12 +70,14 @@ public:
     std::vector<ISkin::SkinUnlockType> skinRefreshes;
     std::vector<int> chapters;
     int vibrations = 0;
+    int resultClosings = 0;
     LifeToken token;
 
     BoardScreen* Screen(Config::GameModel mode) override { return mode == Config::GameModel::Puzzle ? &puzzle : &normal; }
     void OpenLevelComplete() override { complete.Open(); }
     void OpenLevelRevive() override { revive.Open(); }
     void OpenLevelFail() override { fail.Open(); }
+    void CloseLevelResults() override { ++resultClosings; }
     void OpenHome() override { home.Open(); }
     const Tunables& Tunable() const override { return tunables; }
     const ISkin& Skins() const override { return skins; }

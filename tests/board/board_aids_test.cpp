@@ -2,6 +2,9 @@
 
 #include "tests/platform/LogCapture.h"
 
+#include <optional>
+#include <utility>
+
 using namespace tw;
 using namespace tw::test;
 
@@ -133,4 +136,60 @@ TEST_F(BoardTest, AHintsHoleShowsAGrowingRingUntilItsBlinkEnds)
     Engine::Get().StepSeconds(1.5);
     EXPECT_FALSE(ring->enabled());
     EXPECT_FALSE(At(2, 0)->screwItem->hintSR->enabled()) << "only the hinted hole";
+}
+
+TEST_F(BoardTest, AHintRingsAFreeHoleAndAScrewThatCanGoThere)
+{
+    // Cells in list order; G is a colour no screw wears, so a green free hole takes nothing.
+    struct Case {
+        const char* name;
+        std::string level;
+        std::pair<int, int> hole;
+        std::optional<std::pair<int, int>> screw;
+    };
+    const Case cases[] = {
+        {"the first free hole has a screw",
+         LevelJson(3, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}, {2, 0, B, ""}})}),
+         {1, 0},
+         std::pair{0, 0}},
+        {"the first free hole takes nothing",
+         LevelJson(4, 1, {LayerJson({{0, 0, G, ""}, {1, 0, R, B}, {2, 0, B, R}, {3, 0, R, ""}})}),
+         {3, 0},
+         std::pair{2, 0}},
+        {"no free hole takes a screw",
+         LevelJson(3, 1, {LayerJson({{0, 0, G, ""}, {1, 0, R, B}, {2, 0, B, R}})}),
+         {0, 0},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteLevel("normal_1", c.level);
+        Open(Config::GameModel::Normal, 1);
+        board->clickTime = -1000;
+        board->LookHoleWithoutKey(nullptr, nullptr);
+        Engine::Get().StepSeconds(0.4 + 0.3);
+        MapBlocks* hole = At(c.hole.first, c.hole.second);
+        EXPECT_EQ(board->cameraTrans->position(), hole->trans->position());
+        for (const auto& [key, block] : *board->GetMapLayer()->Find(0)) {
+            const std::pair<int, int> at{block->mapItem->x, block->mapItem->y};
+            const bool ringed = at == c.hole || at == c.screw;
+            EXPECT_EQ(block->screwItem->hintSR->enabled(), ringed) << key;
+        }
+        if (c.screw) {
+            MapBlocks* screw = At(c.screw->first, c.screw->second);
+            EXPECT_EQ(screw->mapItem->key, hole->mapItem->hole) << "the ringed screw fits the ringed hole";
+        }
+        Settle();
+    }
+}
+
+TEST_F(BoardTest, ATutorialsHintRingsOnlyTheHoleItNames)
+{
+    WriteLevel("normal_1", LevelJson(3, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}, {2, 0, "", "", 1}})}));
+    Open(Config::GameModel::Normal, 1);
+    board->LookHoleWithoutKey(At(2, 0), nullptr);
+    Engine::Get().StepSeconds(0.4 + 0.3);
+    EXPECT_TRUE(At(2, 0)->screwItem->hintSR->enabled());
+    EXPECT_FALSE(At(0, 0)->screwItem->hintSR->enabled());
+    EXPECT_FALSE(At(1, 0)->screwItem->hintSR->enabled());
 }

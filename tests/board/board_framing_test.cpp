@@ -110,7 +110,7 @@ protected:
     void DragCameraBy(Vec2 world)
     {
         Vec2 from{540, 960};
-        float perPixel = board->moveSpeed * static_cast<float>(Engine::FixedStep);
+        float perPixel = 1 / camera->PixelsPerUnit();
         Pointer(PointerEvent::Type::Down, from);
         Vec2 to{from.x - world.x / perPixel, from.y + world.y / perPixel};
         Pointer(PointerEvent::Type::Move, to);

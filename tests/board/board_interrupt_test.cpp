@@ -219,3 +219,41 @@ TEST_F(InterruptTest, EndCheckOfAMoveThatWakesWhileTheNextGroupIsBuiltSaysNothin
     EXPECT_TRUE(board->isReady);
     EXPECT_FALSE(noticeShown) << "the next group has a move: no out-of-moves notice";
 }
+
+TEST_F(InterruptTest, APauseInTheLastSecondHoldsTheWinAndLeavingClosesTheResults)
+{
+    // The pause comes while the last screw flies (before the first wait) or after the clearing
+    // was taken (in the second wait); the player then resumes, goes home or replays.
+    WriteLevel("normal_1", LevelJson(2, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}})}));
+    enum class Then { Resume, Home, Replay };
+    struct Case {
+        double pauseAfter;
+        Then then;
+    };
+    for (Case c : {Case{0.2, Then::Resume}, Case{1.0, Then::Resume}, Case{0.2, Then::Home}, Case{1.0, Then::Home},
+                   Case{0.2, Then::Replay}, Case{1.0, Then::Replay}}) {
+        SCOPED_TRACE(testing::Message() << "paused " << c.pauseAfter << " s after the move, then "
+                                        << static_cast<int>(c.then));
+        Open(Config::GameModel::Normal, 1);
+        const int shown = complete->shows;
+        const int closings = host.resultClosings;
+        Move(0, 0, 1, 0);
+        Engine::Get().StepSeconds(c.pauseAfter);
+        board->isGamePause = true;
+        Engine::Get().StepSeconds(3);
+        EXPECT_EQ(complete->shows, shown) << "no win behind the pause dialog";
+        switch (c.then) {
+        case Then::Resume:
+            board->isGamePause = false;
+            Engine::Get().StepSeconds(1);
+            EXPECT_EQ(complete->shows, shown + 1) << "the held win comes once play resumes";
+            continue;
+        case Then::Home: board->ExitGame(); break;
+        case Then::Replay: board->Replay(); break;
+        }
+        EXPECT_EQ(host.resultClosings, closings + 1);
+        Engine::Get().StepSeconds(3);
+        EXPECT_EQ(complete->shows, shown) << "the end check ended with the board";
+        EXPECT_FALSE(board->IsRoutineRunning("CheckGameFinish"));
+    }
+}

@@ -162,3 +162,48 @@ TEST_F(BinaryTest, ASaveThatKeepsFailingIsToldToThePlayerOnce)
     EXPECT_EQ(toasts, 1u) << "once per run of failures, not once a frame";
     EXPECT_NE(err.find("prefs: not saved, will retry"), std::string::npos);
 }
+
+TEST_F(BinaryTest, TheReadmesScriptExamplesRunAsWritten)
+{
+    const std::string readme = Slurp(std::filesystem::path(TW_SOURCE_DIR) / "README.md");
+    // The example from its first word to `last`, continued lines joined.
+    auto example = [&](const std::string& first, const std::string& last) {
+        auto from = readme.find(first);
+        auto to = from == std::string::npos ? from : readme.find(last, from);
+        if (to == std::string::npos) {
+            return std::string();
+        }
+        std::string text = readme.substr(from, to + last.size() - from);
+        for (auto at = text.find("\\\n"); at != std::string::npos; at = text.find("\\\n", at)) {
+            text.replace(at, 2, "");
+        }
+        for (auto at = text.find("|\n"); at != std::string::npos; at = text.find("|\n", at)) {
+            text.replace(at, 2, "| ");
+        }
+        return text;
+    };
+    auto replace = [](std::string text, const std::string& what, const std::string& with) {
+        for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+            text.replace(at, what.size(), with);
+        }
+        return text;
+    };
+    const std::string road = example("twistwork --headless --data-dir /tmp/tw", "normal_level_road.tw");
+    // The picture is taken of the level, not of the first-level guide over it.
+    std::string picture = example("printf '", "--script -");
+    ASSERT_FALSE(road.empty());
+    ASSERT_FALSE(picture.empty());
+    picture = replace(picture, "\\n' |",
+                      "\\nexpect /tutorial/active == false\\nexpect /screens == [\"GameNormalView\"]\\n' |");
+    for (std::string command : {road, picture}) {
+        command = replace(command, "twistwork --headless", "'" + Binary + "' --headless");
+        command = replace(command, "/tmp/tw", (dir / "data").string());
+        command = replace(command, "level12.png", (dir / "level12.png").string());
+        std::string shell = "cd '" + std::string(TW_SOURCE_DIR) + "' && SDL_AUDIODRIVER=dummy " + command + " > '" +
+                            (dir / "out.txt").string() + "' 2> '" + (dir / "err.txt").string() + "'";
+        int status = std::system(shell.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << "\n" << Slurp(dir / "err.txt");
+        std::filesystem::remove_all(dir / "data");
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir / "level12.png"));
+}

@@ -51,17 +51,29 @@ TEST_F(HomeViewTest, ANewPlayerSeesLevelsOneAndTwoAndPlaysLevelOne)
     EXPECT_FALSE(view->gameObject().activeSelf());
 }
 
-TEST_F(HomeViewTest, AfterTheLastLevelThePlayButtonReplaysIt)
+TEST_F(HomeViewTest, AfterTheLastLevelThePlayButtonReplaysItAndHomeSaysSo)
 {
     WriteLevel("normal_100", LevelJson(2, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}})}));
-    Store(100, 100);
-    view->OnShow();
-    EXPECT_TRUE(BeforeShown());
-    EXPECT_EQ(view->labelBefore->text(), "100");
-    EXPECT_EQ(view->labelNow->text(), "101");
-    EXPECT_EQ(view->labelAfter->text(), "102");
-    view->ClickPlayNormal();
-    EXPECT_EQ(board->mapIndex, 100);
+    // The last level won, and a stored level past the last (a season with fewer levels).
+    for (int stored : {100, 201}) {
+        SCOPED_TRACE(stored);
+        Store(stored, 100);
+        ViewBase::Open(view);
+        EXPECT_TRUE(BeforeShown());
+        EXPECT_EQ(view->labelBefore->text(), "99");
+        EXPECT_EQ(view->labelNow->text(), "100") << "the level Play opens";
+        EXPECT_FALSE(view->labelAfter->gameObject().parentObject()->activeSelf()) << "no level comes after";
+        EXPECT_TRUE(view->allDone->activeSelf());
+        view->ClickPlayNormal();
+        EXPECT_EQ(board->mapIndex, 100);
+        EXPECT_TRUE(normalView->gameObject().activeSelf());
+        EXPECT_FALSE(view->gameObject().activeSelf());
+        normalView->Hide();
+    }
+    Store(99, 100);
+    ViewBase::Open(view);
+    EXPECT_FALSE(view->allDone->activeSelf()) << "the last level is still to play";
+    EXPECT_EQ(view->labelNow->text(), "100");
 }
 
 TEST_F(HomeViewTest, TheDailySignInOpensByItselfOncePerRun)

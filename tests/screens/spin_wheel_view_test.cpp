@@ -2,6 +2,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/ui/Text.h"
 #include "src/screens/meta/SpinWheelView.h"
 #include "tests/platform/LogCapture.h"
 #include "tests/screens/ScreenFixture.h"
@@ -300,6 +301,30 @@ TEST(SpinWheelSpeeds, AShippedSpinLastsFourToEightSeconds)
     // Slowest start against the strongest braking, fastest against the weakest, snap included.
     EXPECT_GE(speeds->minSpeedOfAnimation / 74, 4.0f);
     EXPECT_LE(speeds->maxSpeedOfAnimation / 70 + SpinWheelView::SnapSeconds, 8.0f);
+}
+
+TEST_F(SpinWheelViewTest, ThePrizeLabelsReadUprightAtAnyAngleAndThroughASpin)
+{
+    // Degrees off upright, folded into (-180, 180].
+    auto tilt = [](const Text* label) {
+        float a = std::fmod(label->transform().worldAngleZ(), 360.0f);
+        return a > 180 ? a - 360 : (a <= -180 ? a + 360 : a);
+    };
+    Show();
+    for (float angle : {0.0f, 90.0f, 180.0f, 225.0f, 359.0f}) {
+        view->SetAngle(angle);
+        Engine::Get().Step();
+        for (const Text* label : view->itemRewardTexts) {
+            EXPECT_NEAR(tilt(label), 0, 0.01f) << "wheel at " << angle << ", " << label->text();
+        }
+    }
+    view->SpinAnim();
+    for (int frame = 0; frame < 120; ++frame) {
+        Engine::Get().Step();
+        for (const Text* label : view->itemRewardTexts) {
+            ASSERT_NEAR(tilt(label), 0, 0.01f) << "frame " << frame << " of the spin, " << label->text();
+        }
+    }
 }
 
 } // namespace

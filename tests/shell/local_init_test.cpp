@@ -126,6 +126,26 @@ TEST_F(LocalInitTest, RefreshRewritesActiveLabelsOnly)
     EXPECT_EQ(hidden->text(), "Play");
 }
 
+TEST_F(LocalInitTest, APopupsLabelsHoldTheirTextOnTheFrameItOpens)
+{
+    // A dialog built hidden and opened by a click is drawn at the end of that same frame.
+    CreateFor(SystemLanguage::English);
+    auto* popup = GameObject::Create("Popup");
+    auto* text = GameObject::Create("Label", &popup->transform())->AddComponent<Text>();
+    LocalTxt::Attach(*text, "Play");
+    popup->SetActive(false);
+    engine().Step();
+    popup->SetActive(true);
+    EXPECT_EQ(text->text(), "Play") << "first opening";
+
+    // Closed, the language changes, opened again: the new language at once.
+    popup->SetActive(false);
+    LocalInit::Init(SystemLanguage::Chinese, true);
+    LocalInit::Refresh();
+    popup->SetActive(true);
+    EXPECT_EQ(text->text(), "开始") << "opened after a language change";
+}
+
 TEST_F(LocalInitTest, DestroyedLabelLeavesTheRefreshEvent)
 {
     CreateFor(SystemLanguage::English);

@@ -4,6 +4,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -15,12 +16,14 @@
 #include "src/shell/StartGame.h"
 #include "src/shell/ViewBase.h"
 #include "src/shell/ViewManager.h"
+#include "src/shell/ui/Icons.h"
 #include "tests/platform/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tw {
@@ -167,6 +170,47 @@ TEST_F(ScenesTest, LoadingLabelsAreReadInThePlayersLanguageBeforeTheMainSceneLoa
     }
     SystemInfo::SetLanguageOverride(std::nullopt);
     LocalInit::Init(SystemLanguage::English, true);
+}
+
+} // namespace
+} // namespace tw
+
+namespace tw {
+namespace {
+
+TEST_F(ScenesTest, IconsInTheirOwnColoursAreNeverTinted)
+{
+    // A tint multiplies the coin's gold or the magnet's red into a dark shape.
+    GameOptions options;
+    options.loadingTime = 0.2;
+    RegisterGameScenes(options);
+    Engine::Get().LoadScene(SceneIndex::Main);
+    ASSERT_TRUE(RunUntilMainScene(120));
+    Engine::Get().Step();
+    const std::pair<Icon, const char*> ownColours[] = {{Icon::Coin, "coin"},
+                                                       {Icon::Magnet, "magnet"},
+                                                       {Icon::Hand, "hand"}};
+    int seen = 0;
+    std::function<void(const GameObject&, const std::string&)> walk = [&](const GameObject& object,
+                                                                          const std::string& path) {
+        const std::string here = path + "/" + object.name();
+        if (const Image* image = object.GetComponent<Image>()) {
+            for (const auto& [icon, name] : ownColours) {
+                if (image->sprite() == Icons::Get(icon)) {
+                    ++seen;
+                    Color c = image->color();
+                    EXPECT_TRUE(c.r == 1 && c.g == 1 && c.b == 1) << "the " << name << " at " << here << " is tinted";
+                }
+            }
+        }
+        for (const auto& child : object.children()) {
+            walk(*child, here);
+        }
+    };
+    for (const auto& root : Engine::Get().sceneRoots()) {
+        walk(*root, "");
+    }
+    EXPECT_GT(seen, 0) << "the walk found the icons";
 }
 
 } // namespace

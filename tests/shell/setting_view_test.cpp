@@ -1,6 +1,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -9,8 +11,10 @@
 #include "src/board/MapManager.h"
 #include "src/profile/DataCenter.h"
 #include "src/shell/GameEntry.h"
+#include "src/shell/LocalInit.h"
 #include "src/shell/SettingView.h"
 #include "src/shell/SoundManager.h"
+#include "tests/shell/SourceFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -87,10 +91,21 @@ INSTANTIATE_TEST_SUITE_P(Contexts, SettingViewContext,
                                            Context{"levelDeveloper", true, true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(SettingViewTest, TheVersionLabelNamesTheBuild)
+TEST_F(SettingViewTest, TheVersionLabelNamesTheBuildInThePlayersLanguage)
 {
-    Open();
-    EXPECT_EQ(view->versionLabel->text().rfind("Version ", 0), 0u);
+    struct Case {
+        SystemLanguage language;
+        const char* prefix;
+    };
+    const auto root = Resources::Instance().Root();
+    Resources::Instance().SetRoot(test::Source / "assets");
+    for (Case c : {Case{SystemLanguage::English, "Version "}, Case{SystemLanguage::Chinese, "版本 "}}) {
+        LocalInit::Init(c.language, true);
+        Open();
+        EXPECT_EQ(view->versionLabel->text(), c.prefix + SystemInfo::AppVersion());
+        view->ClickClose();
+    }
+    Resources::Instance().SetRoot(root);
 }
 
 TEST_F(SettingViewTest, SoundOffSilencesMusicAndEffectsAndOnRestoresBoth)

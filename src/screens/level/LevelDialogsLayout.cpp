@@ -79,7 +79,8 @@ LevelCompleteView* LevelCompleteView::Build(Transform* canvas)
     GameObject* props = CreateUIObject("props", content);
     kit::Place(props, {0.5f, 1}, {0, -400}, {700, 100});
     Text* swaps = RewardRow("Swaps", &props->transform(), Icon::Swap, kit::palette::Purple, {-180, 0}, 90);
-    Text* autos = RewardRow("AutoSteps", &props->transform(), Icon::Magnet, kit::palette::Green, {180, 0}, 90);
+    // The magnet carries its own colours: a tint would darken it.
+    Text* autos = RewardRow("AutoSteps", &props->transform(), Icon::Magnet, Color::White(), {180, 0}, 90);
     props->SetActive(false);
     view->labelSwap = swaps;
     view->labelAutoStep = autos;

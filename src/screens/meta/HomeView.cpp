@@ -11,6 +11,8 @@
 #include "src/shell/SoundManager.h"
 #include "src/shell/ViewManager.h"
 
+#include <algorithm>
+
 namespace tw {
 namespace {
 
@@ -26,6 +28,10 @@ void OpenOver(ViewBase* ViewManager::*field)
 }
 
 int StoredLevel() { return DataCenter::instance ? DataCenter::instance->level : 0; }
+
+// The level Play opens: the next one until the last one is won, after that the last one again
+// (also for a stored level past the last, left by a season with fewer levels).
+int LevelToPlay() { return std::clamp(StoredLevel() + 1, 1, LogicManager::Tunable().MaxLevel); }
 
 } // namespace
 
@@ -62,25 +68,28 @@ void HomeView::RefreshUI()
     if (taskRed) {
         taskRed->SetActive(TaskManager::HadTaskReward());
     }
-    int level = StoredLevel();
+    const int now = LevelToPlay();
+    const bool everyLevelWon = StoredLevel() >= LogicManager::Tunable().MaxLevel;
     if (labelBefore) {
         if (GameObject* disc = labelBefore->gameObject().parentObject()) {
-            disc->SetActive(level > 0);
+            disc->SetActive(now > 1);
         }
-        labelBefore->SetText(Format("{0}", level));
+        labelBefore->SetText(Format("{0}", now - 1));
     }
-    if (labelNow) labelNow->SetText(Format("{0}", level + 1));
-    if (labelAfter) labelAfter->SetText(Format("{0}", level + 2));
+    if (labelNow) labelNow->SetText(Format("{0}", now));
+    if (labelAfter) {
+        if (GameObject* disc = labelAfter->gameObject().parentObject()) {
+            disc->SetActive(!everyLevelWon);
+        }
+        labelAfter->SetText(Format("{0}", now + 1));
+    }
+    if (allDone) allDone->SetActive(everyLevelWon);
 }
 
 void HomeView::ClickPlayNormal()
 {
     SoundManager::PlaySound("Button");
-    int level = StoredLevel();
-    // The next level until the last one is won; after that the last one again.
-    if (level < LogicManager::Tunable().MaxLevel) {
-        ++level;
-    }
+    const int level = LevelToPlay();
     ViewManager* views = Views();
     auto* screen = views ? dynamic_cast<GameNormalView*>(views->gameNormalView) : nullptr;
     if (!screen) {

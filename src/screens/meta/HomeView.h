@@ -22,6 +22,8 @@ public:
     Text* labelBefore = nullptr;
     Text* labelNow = nullptr;
     Text* labelAfter = nullptr;
+    // Shown instead of the level after when every level is won.
+    GameObject* allDone = nullptr;
     bool signshowed = false;
     // The counters in the top strip (each follows the profile itself).
     Text* coinTxt = nullptr;

@@ -114,6 +114,14 @@ void LevelPath(HomeView* view, Transform* root)
     Place(&caption->gameObject(), {0.5f, 1}, {0, -46}, {240, 44});
     auto* nowRect = kit::Rect(&view->labelNow->gameObject());
     nowRect->SetAnchoredPosition({0, -14});
+
+    Text* done = Localised(Label("AllLevelsDone", &path->transform(), "", size::Body, true), "AllLevelsDone");
+    Place(&done->gameObject(), {0.5f, 0}, {0, -110}, {1000, 110});
+    done->shadow = true;
+    done->shadowOffset = {0, -3};
+    done->shadowColor = {0, 0, 0, 0.3f};
+    view->allDone = &done->gameObject();
+    view->allDone->SetActive(false);
 }
 
 void MainButtons(HomeView* view, Transform* root)

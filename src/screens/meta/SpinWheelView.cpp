@@ -128,6 +128,19 @@ void SpinWheelView::Update()
     }
 }
 
+void SpinWheelView::LateUpdate() { KeepLabelsUpright(); }
+
+void SpinWheelView::KeepLabelsUpright()
+{
+    const Vec3 upright{0, 0, -Angle()};
+    for (Text* label : itemRewardTexts) {
+        // Only on a change: a still wheel redraws nothing.
+        if (label && label->transform().localEulerAngles() != upright) {
+            label->transform().SetLocalEulerAngles(upright);
+        }
+    }
+}
+
 void SpinWheelView::OnShow()
 {
     // A prize left on the panel is still there, whole, should the screen have closed mid-pop.

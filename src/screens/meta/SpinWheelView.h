@@ -112,10 +112,13 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    // The prize labels turn against the wheel, so that they read upright at any angle.
+    void KeepLabelsUpright();
     Routine SpinAnimation();
     Routine AdjustSpeedOfWheel();
     Routine GunagAnim();

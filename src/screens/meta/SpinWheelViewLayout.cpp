@@ -66,7 +66,9 @@ void Sectors(SpinWheelView* view, Transform* wheel)
         OnSpoke(&icon->gameObject(), middle, IconRadius, {130, 130});
         Color ink = prize.isSwap ? Color::White() : palette::Ink;
         Text* label = Label("Text" + std::to_string(i), wheel, "x" + std::to_string(prize.count), 64, true, ink);
-        OnSpoke(&label->gameObject(), middle, LabelRadius, {170, 80});
+        // Upright, not along the spoke: the view keeps it so while the wheel turns.
+        float a = middle * math::Deg2Rad;
+        Place(&label->gameObject(), {0.5f, 0.5f}, {LabelRadius * std::sin(a), LabelRadius * std::cos(a)}, {170, 80});
         view->itemRewardImage.push_back(icon);
         view->itemRewardTexts.push_back(label);
     }
