@@ -304,7 +304,8 @@ const noticeOf = (p) => p.evaluate(() => getComputedStyle(document.getElementByI
 // One tab owns the game: a second one says so, and taking over stops the first.
 if (times) {
   const second = await context.newPage();
-  await second.goto(`${origin}/index.html`);
+  // No adverts: one opening over the settings would take the taps below.
+  await second.goto(`${origin}/index.html?ads=nofill`);
   await second.waitForFunction(() => window.twistworkElsewhere, null, { timeout: 30000 }).catch(() => {});
   const told = await noticeOf(second);
   check(!!told && !(await second.evaluate(() => window.twistworkStartedAt)), `a second tab waits and says the game is open elsewhere (${told})`);
@@ -336,12 +337,21 @@ if (times) {
     IDBObjectStore.prototype.put = function () { throw new DOMException("The quota has been exceeded.", "QuotaExceededError"); };
   });
   await waitIn(second, "the second tab's home screen", (d) => shown(d, "HomeView"), 30);
-  await sleep(500);
-  await clearInterruptionsIn(second);
-  await tapIn(second, "ClickSetting");
-  await sleep(500);
-  check(await tapIn(second, "ClickVibration"), `the settings' Vibration switch is there to flip (${(await dumpOf(second)).screens})`);
-  const toldSave = await waitIn(second, "the refused write told", (d) => JSON.stringify(d).includes("Progress could not be saved"), 10);
+  await second.evaluate(() => {
+    IDBObjectStore.prototype.put = function () { throw new DOMException("The quota has been exceeded.", "QuotaExceededError"); };
+  });
+  // Flip the Vibration switch (a stored setting); the calendar may open over home meanwhile.
+  let toldSave = false;
+  for (let attempt = 0; attempt < 3 && !toldSave; attempt++) {
+    await sleep(1000);
+    await clearInterruptionsIn(second);
+    if (!shown(await dumpOf(second), "SettingView")) await tapIn(second, "ClickSetting");
+    await sleep(500);
+    await tapIn(second, "ClickVibration");
+    for (let i = 0; i < 40 && !toldSave; i++, await sleep(100)) {
+      toldSave = JSON.stringify(await dumpOf(second)).includes("Progress could not be saved");
+    }
+  }
   check(toldSave, "a write the browser refuses shows \"Progress could not be saved\"");
   await second.screenshot({ path: join(shotsDir, "save-refused.png") });
 
