@@ -22,23 +22,26 @@ namespace {
 constexpr const char* AppTitle = "Twistwork";
 constexpr const char* AppFolder = "twistwork";
 
-// False when another running game has the data folder: two games saving into one folder
+// False when the data folder's lock cannot be taken: two games saving into one folder
 // overwrite each other's progress.
 bool OpenDataFolder(const Options& options)
 {
     std::filesystem::path dir = Session::DataFolder(options);
-    // Without a data folder the game still runs; it just forgets everything on exit.
-    if (!EnsureDirectory(dir)) {
+    // Without a data folder the game still runs; every save fails and tells the player so.
+    const bool made = EnsureDirectory(dir);
+    if (!made) {
         Log::Error("Data folder unusable, nothing will be saved: " + dir.string());
-        return true;
     }
-    if (!HoldLockFile(dir / "twistwork.lock")) {
-        std::fprintf(stderr, "twistwork: the data folder %s is in use by another running game\n", dir.c_str());
+    std::string why;
+    if (made && !HoldLockFile(dir / "twistwork.lock", &why)) {
+        std::fprintf(stderr, "twistwork: the data folder %s %s\n", dir.c_str(), why.c_str());
         return false;
     }
-    Log::SetFile(dir / "twistwork.log");
+    if (made) {
+        Log::SetFile(dir / "twistwork.log");
+        AnalyticsSink::Install(std::make_unique<LocalAnalytics>(dir));
+    }
     Prefs::Open(dir);
-    AnalyticsSink::Install(std::make_unique<LocalAnalytics>(dir));
     Log::Info("Data folder: " + dir.string());
     return true;
 }

@@ -9,8 +9,12 @@ namespace tw {
 struct AudioClip {
     std::string name;
     float duration = 0; // seconds; 0 when it could not be told
-    // The audio device's own data (decoded samples); empty on the silent device.
+    // The audio device's own data (decoded samples, or where to stream from); empty on the
+    // silent device.
     std::shared_ptr<void> handle;
+    // Read from its file while it sounds rather than held decoded: long tracks, of which one
+    // plays at a time.
+    bool streamed = false;
 };
 
 } // namespace tw

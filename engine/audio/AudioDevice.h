@@ -16,6 +16,10 @@ public:
 
     // Nothing (after a log line) when the file can't be read.
     virtual std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file, std::string name) = 0;
+    // A clip that stays in its file and is decoded as it plays, for music: a few kilobytes
+    // instead of megabytes. Only one streamed clip sounds at a time (a new one stops the last)
+    // and it plays only as a source's own clip, not as a one-shot.
+    virtual std::shared_ptr<AudioClip> StreamClip(const std::filesystem::path& file, std::string name) = 0;
 
     virtual int OpenSource(std::string label) = 0;
     virtual void CloseSource(int source) = 0;

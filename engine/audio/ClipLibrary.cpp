@@ -17,18 +17,21 @@ ClipLibrary& ClipLibrary::Instance()
     return library;
 }
 
-std::shared_ptr<AudioClip> ClipLibrary::Get(std::string_view name)
+std::shared_ptr<AudioClip> ClipLibrary::Get(std::string_view name, ClipUse use)
 {
-    if (auto it = clips_.find(name); it != clips_.end()) {
+    Clips& kept = use == ClipUse::Music ? music_ : clips_;
+    if (auto it = kept.find(name); it != kept.end()) {
         return it->second; // a remembered miss is null, so it is reported once
     }
     std::shared_ptr<AudioClip> clip;
     if (auto file = Resources::Instance().Find(Format("sounds/{0}", name))) {
-        clip = AudioDevice::Current().LoadClip(*file, std::string(name));
+        AudioDevice& device = AudioDevice::Current();
+        clip = use == ClipUse::Music ? device.StreamClip(*file, std::string(name))
+                                     : device.LoadClip(*file, std::string(name));
     } else {
         Log::Warning(Format("Sound clip not found: sounds/{0}", name));
     }
-    clips_.emplace(std::string(name), clip);
+    kept.emplace(std::string(name), clip);
     return clip;
 }
 

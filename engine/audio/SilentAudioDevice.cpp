@@ -23,6 +23,15 @@ std::shared_ptr<AudioClip> SilentAudioDevice::LoadClip(const std::filesystem::pa
     return clip;
 }
 
+std::shared_ptr<AudioClip> SilentAudioDevice::StreamClip(const std::filesystem::path& file, std::string name)
+{
+    auto clip = LoadClip(file, std::move(name));
+    if (clip) {
+        clip->streamed = true;
+    }
+    return clip;
+}
+
 int SilentAudioDevice::OpenSource(std::string label)
 {
     int id = nextSource_++;
@@ -38,8 +47,17 @@ void SilentAudioDevice::Play(int source, const std::shared_ptr<AudioClip>& clip,
     if (it == sources_.end() || !clip) {
         return;
     }
+    if (clip->streamed) {
+        // One stream at a time, as on the mixer.
+        for (auto& [id, other] : sources_) {
+            if (other.streamed) {
+                other = {other.label, {}, false, other.volume};
+            }
+        }
+    }
     auto& s = it->second;
     s.clip = clip->name;
+    s.streamed = clip->streamed;
     s.loop = loop;
     s.endsAt = Time::unscaledTimeExact + clip->duration;
     if (!loop) {
@@ -50,7 +68,7 @@ void SilentAudioDevice::Play(int source, const std::shared_ptr<AudioClip>& clip,
 void SilentAudioDevice::PlayOneShot(int source, const std::shared_ptr<AudioClip>& clip, float volumeScale)
 {
     auto it = sources_.find(source);
-    if (it != sources_.end() && clip) {
+    if (it != sources_.end() && clip && !clip->streamed) {
         Remember(it->second, *clip, it->second.volume * std::clamp(volumeScale, 0.0f, 1.0f));
     }
 }

@@ -20,6 +20,7 @@ public:
         bool loop = false;
         float volume = 1;
         double endsAt = 0; // unscaled time; ignored when looping
+        bool streamed = false;
     };
     struct Effect {
         std::string source;
@@ -29,6 +30,7 @@ public:
     static constexpr std::size_t RecentEffectCapacity = 20;
 
     std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file, std::string name) override;
+    std::shared_ptr<AudioClip> StreamClip(const std::filesystem::path& file, std::string name) override;
     int OpenSource(std::string label) override;
     void CloseSource(int source) override;
     void Play(int source, const std::shared_ptr<AudioClip>& clip, bool loop) override;

@@ -1,5 +1,6 @@
 #include "engine/backend/SdlAudioDevice.h"
 
+#include "engine/audio/ClipDuration.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
@@ -12,7 +13,17 @@
 namespace tw {
 namespace {
 constexpr int Channels = 32;
-}
+
+int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+} // namespace
+
+struct SdlAudioDevice::MusicStream {
+    explicit MusicStream(Mix_Music* m) : music(m) {}
+    ~MusicStream() { Mix_FreeMusic(music); }
+    MusicStream(const MusicStream&) = delete;
+    MusicStream& operator=(const MusicStream&) = delete;
+    Mix_Music* music;
+};
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open()
 {
@@ -39,6 +50,7 @@ SdlAudioDevice::SdlAudioDevice(int frequency, int channels, unsigned short forma
 
 SdlAudioDevice::~SdlAudioDevice()
 {
+    StopStream();
     Mix_HaltChannel(-1);
     voices_.clear();
     Mix_CloseAudio();
@@ -60,6 +72,56 @@ std::shared_ptr<AudioClip> SdlAudioDevice::LoadClip(const std::filesystem::path&
                          : 0.0f;
     clip->handle = std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
     return clip;
+}
+
+std::shared_ptr<AudioClip> SdlAudioDevice::StreamClip(const std::filesystem::path& file, std::string name)
+{
+    // Opened once here so that a file the mixer can't play is told now, not when it should sound.
+    Mix_Music* probe = Mix_LoadMUS(file.string().c_str());
+    if (!probe) {
+        Log::Warning(Format("Sound file unreadable: {0}: {1}", file.string(), Mix_GetError()));
+        return nullptr;
+    }
+    Mix_FreeMusic(probe);
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::move(name);
+    clip->duration = ClipDuration(file);
+    clip->streamed = true;
+    clip->handle = std::make_shared<std::filesystem::path>(file);
+    return clip;
+}
+
+void SdlAudioDevice::StartStream(int source, const AudioClip& clip, bool loop)
+{
+    StopStream();
+    const auto* file = static_cast<const std::filesystem::path*>(clip.handle.get());
+    Mix_Music* music = file ? Mix_LoadMUS(file->string().c_str()) : nullptr;
+    if (!music) {
+        Log::Warning(Format("Music not played: {0}: {1}", clip.name, Mix_GetError()));
+        return;
+    }
+    stream_ = std::make_unique<MusicStream>(music);
+    streamOwner_ = source;
+    ApplyStreamVolume();
+    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+        Log::Warning(Format("Music not played: {0}: {1}", clip.name, Mix_GetError()));
+        StopStream();
+    }
+}
+
+void SdlAudioDevice::StopStream()
+{
+    if (stream_) {
+        Mix_HaltMusic();
+        stream_.reset();
+    }
+    streamOwner_ = 0;
+}
+
+void SdlAudioDevice::ApplyStreamVolume()
+{
+    auto it = sources_.find(streamOwner_);
+    Mix_VolumeMusic(MixerVolume(it == sources_.end() ? 0 : it->second.volume));
 }
 
 int SdlAudioDevice::OpenSource(std::string)
@@ -100,22 +162,34 @@ void SdlAudioDevice::ApplyVolume(int channel)
     const Voice& v = voices_[static_cast<std::size_t>(channel)];
     auto it = sources_.find(v.owner);
     float volume = it == sources_.end() ? 0 : it->second.volume * v.scale;
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_Volume(channel, MixerVolume(volume));
 }
 
 void SdlAudioDevice::Play(int source, const std::shared_ptr<AudioClip>& clip, bool loop)
 {
     Stop(source);
+    if (clip && clip->streamed) {
+        if (sources_.contains(source)) {
+            StartStream(source, *clip, loop);
+        }
+        return;
+    }
     StartOnChannel(source, clip, loop ? -1 : 0, true, 1);
 }
 
 void SdlAudioDevice::PlayOneShot(int source, const std::shared_ptr<AudioClip>& clip, float volumeScale)
 {
+    if (clip && clip->streamed) {
+        return; // the music stream is a source's own clip's
+    }
     StartOnChannel(source, clip, 0, false, std::clamp(volumeScale, 0.0f, 1.0f));
 }
 
 void SdlAudioDevice::Stop(int source)
 {
+    if (streamOwner_ == source) {
+        StopStream();
+    }
     for (int ch = 0; ch < Channels; ++ch) {
         Voice& v = voices_[static_cast<std::size_t>(ch)];
         if (v.owner == source && v.main) {
@@ -132,6 +206,9 @@ void SdlAudioDevice::SetVolume(int source, float volume)
         return;
     }
     it->second.volume = std::clamp(volume, 0.0f, 1.0f);
+    if (streamOwner_ == source) {
+        ApplyStreamVolume();
+    }
     for (int ch = 0; ch < Channels; ++ch) {
         if (voices_[static_cast<std::size_t>(ch)].owner == source) {
             ApplyVolume(ch);
@@ -141,6 +218,9 @@ void SdlAudioDevice::SetVolume(int source, float volume)
 
 bool SdlAudioDevice::IsPlaying(int source) const
 {
+    if (streamOwner_ == source && stream_ && Mix_PlayingMusic()) {
+        return true;
+    }
     for (int ch = 0; ch < Channels; ++ch) {
         const Voice& v = voices_[static_cast<std::size_t>(ch)];
         if (v.owner == source && v.main && Mix_Playing(ch)) {

@@ -3,13 +3,15 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace tw {
 
-// Sound through SDL_mixer. Every clip is decoded into memory, so a looping track restarts
-// without a gap; each play takes a free mixer channel, and a source remembers the channels it
-// started so that its volume and Stop reach them.
+// Sound through SDL_mixer. Effects are decoded into memory and each play takes a free mixer
+// channel; a source remembers the channels it started so that its volume and Stop reach them.
+// A streamed clip plays on the mixer's one music stream, opened from its file when it starts
+// and closed when it stops.
 class SdlAudioDevice : public AudioDevice {
 public:
     // Opens the sound output; nothing (after one log line) when the machine has none.
@@ -19,6 +21,7 @@ public:
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
     std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file, std::string name) override;
+    std::shared_ptr<AudioClip> StreamClip(const std::filesystem::path& file, std::string name) override;
     int OpenSource(std::string label) override;
     void CloseSource(int source) override;
     void Play(int source, const std::shared_ptr<AudioClip>& clip, bool loop) override;
@@ -42,12 +45,18 @@ private:
 
     int StartOnChannel(int source, const std::shared_ptr<AudioClip>& clip, int loops, bool main, float scale);
     void ApplyVolume(int channel);
+    void StartStream(int source, const AudioClip& clip, bool loop);
+    void StopStream();
+    void ApplyStreamVolume();
 
     int frequency_, channels_;
     unsigned short format_;
     std::map<int, Source> sources_;
     std::vector<Voice> voices_;
     int nextSource_ = 1;
+    int streamOwner_ = 0; // the source whose streamed clip is on the music stream, or 0
+    struct MusicStream;
+    std::unique_ptr<MusicStream> stream_;
 };
 
 } // namespace tw

@@ -4,12 +4,23 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/TextureRegistry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace tw {
 namespace {
 Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(channel < 0 ? 0 : channel > 1 ? 255 : channel * 255)); }
+
+std::optional<PixelRect> Intersect(const PixelRect& a, const PixelRect& b)
+{
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    if (x1 <= x0 || y1 <= y0) {
+        return std::nullopt;
+    }
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
 } // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
@@ -24,6 +35,9 @@ SdlRenderDevice::~SdlRenderDevice()
     for (auto& [id, entry] : uploaded_) {
         SDL_DestroyTexture(entry.texture);
     }
+    if (picture_) {
+        SDL_DestroyTexture(picture_);
+    }
 }
 
 Vec2 SdlRenderDevice::OutputSize() const
@@ -33,17 +47,65 @@ Vec2 SdlRenderDevice::OutputSize() const
 
 void SdlRenderDevice::SetArea(PixelRect area) { area_ = area; }
 
-void SdlRenderDevice::BeginFrame(Color clear)
+void SdlRenderDevice::BeginFrame(Color clear) { Begin(clear, std::nullopt); }
+
+void SdlRenderDevice::BeginPartialFrame(Color clear, PixelRect changed) { Begin(clear, changed); }
+
+bool SdlRenderDevice::TargetPicture()
+{
+    int width = 0, height = 0;
+    if (picture_ && (SDL_QueryTexture(picture_, nullptr, nullptr, &width, &height) != 0 || width != area_.width ||
+                     height != area_.height)) {
+        SDL_DestroyTexture(picture_);
+        picture_ = nullptr;
+    }
+    if (!picture_ && SDL_RenderTargetSupported(renderer_) && area_.width > 0 && area_.height > 0) {
+        // The window's own pixel format, which copies fastest.
+        picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area_.width,
+                                     area_.height);
+        pictureKept_ = false;
+        if (picture_) {
+            // Shown pixel for pixel: the plainest copy there is.
+            SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
+        }
+    }
+    return picture_ && SDL_SetRenderTarget(renderer_, picture_) == 0;
+}
+
+void SdlRenderDevice::Begin(Color clear, std::optional<PixelRect> changed)
 {
     Present();
+    clear_ = clear;
+    clip_.reset();
+    clippedAway_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
-    // The clear fills the bars too; everything after draws in the area's own pixels. SDL puts
-    // the viewport back to the whole output when the window changes size, so it is set anew.
-    SDL_RenderClear(renderer_);
-    SDL_Rect viewport{area_.x, area_.y, area_.width, area_.height};
-    SDL_RenderSetViewport(renderer_, &viewport);
+    // Showing the kept picture costs a copy of all of it, which pays only when little changed;
+    // a frame that changes much is drawn straight on the window, and the picture is made anew
+    // at the next small change.
+    const bool small = changed && static_cast<long long>(changed->width) * changed->height * 4 <=
+                                      static_cast<long long>(area_.width) * area_.height;
+    if (!small || !TargetPicture()) {
+        pictureKept_ = false;
+        // The clear fills the bars too; everything after draws in the area's own pixels. SDL puts
+        // the viewport back to the whole output when the window changes size, so it is set anew.
+        redrawn_.reset();
+        SDL_RenderClear(renderer_);
+        SDL_Rect viewport{area_.x, area_.y, area_.width, area_.height};
+        SDL_RenderSetViewport(renderer_, &viewport);
+        return;
+    }
+    redrawn_ = pictureKept_ && changed ? changed : std::nullopt;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!redrawn_) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_Rect rect{redrawn_->x, redrawn_->y, redrawn_->width, redrawn_->height};
+    SDL_RenderSetClipRect(renderer_, &rect);
+    SDL_RenderFillRect(renderer_, &rect);
 }
 
 void SdlRenderDevice::Drop(std::uint64_t textureId)
@@ -77,25 +139,28 @@ SDL_Texture* SdlRenderDevice::Upload(const Texture& texture)
         entry.height = texture.height();
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     }
-    // Our rows run bottom-up, SDL's top-down.
+    // Our rows run bottom-up, SDL's top-down. The flipped copy lives only for the upload: a
+    // buffer kept for the next one would hold the largest texture's size for good.
     const auto& pixels = texture.pixels();
     std::size_t row = static_cast<std::size_t>(texture.width()) * 4;
-    flipBuffer_.resize(pixels.size());
+    std::vector<std::uint8_t> flipped(pixels.size());
     for (int y = 0; y < texture.height(); ++y) {
-        std::memcpy(flipBuffer_.data() + static_cast<std::size_t>(texture.height() - 1 - y) * row,
+        std::memcpy(flipped.data() + static_cast<std::size_t>(texture.height() - 1 - y) * row,
                     pixels.data() + static_cast<std::size_t>(y) * row, row);
     }
-    SDL_UpdateTexture(entry.texture, nullptr, flipBuffer_.data(), static_cast<int>(row));
+    SDL_UpdateTexture(entry.texture, nullptr, flipped.data(), static_cast<int>(row));
     SDL_SetTextureScaleMode(entry.texture,
                             texture.filter() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     entry.revision = texture.revision();
+    // The device's copy is the one drawn from now on.
+    texture.ReleasePixels();
     return entry.texture;
 }
 
 void SdlRenderDevice::DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
                                     const std::vector<int>& indices)
 {
-    if (vertices.empty() || indices.size() < 3) {
+    if (vertices.empty() || indices.size() < 3 || clippedAway_ || !Touches(vertices)) {
         return;
     }
     SDL_Texture* sdlTexture = texture ? Upload(*texture) : nullptr;
@@ -117,17 +182,62 @@ void SdlRenderDevice::DrawTriangles(const Texture* texture, const std::vector<Ve
     }
 }
 
+bool SdlRenderDevice::Touches(const std::vector<Vertex>& vertices) const
+{
+    if (!redrawn_) {
+        return true;
+    }
+    float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
+    for (const Vertex& v : vertices) {
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+    }
+    const PixelRect& r = *redrawn_;
+    return maxX >= static_cast<float>(r.x) && minX <= static_cast<float>(r.x + r.width) &&
+           maxY >= static_cast<float>(r.y) && minY <= static_cast<float>(r.y + r.height);
+}
+
 void SdlRenderDevice::SetClip(std::optional<PixelRect> clip)
 {
-    if (!clip) {
+    clip_ = clip;
+    std::optional<PixelRect> rect = clip;
+    if (clip && redrawn_) {
+        rect = Intersect(*clip, *redrawn_);
+    } else if (!clip) {
+        rect = redrawn_;
+    }
+    // SDL takes an empty rectangle for no clip at all, so an empty one draws nothing instead.
+    clippedAway_ = clip && (!rect || rect->width <= 0 || rect->height <= 0);
+    if (!rect || clippedAway_) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    SDL_Rect rect{clip->x, clip->y, clip->width, clip->height};
-    SDL_RenderSetClipRect(renderer_, &rect);
+    SDL_Rect sdlRect{rect->x, rect->y, rect->width, rect->height};
+    SDL_RenderSetClipRect(renderer_, &sdlRect);
 }
 
-void SdlRenderDevice::EndFrame() { unpresented_ = true; }
+void SdlRenderDevice::EndFrame()
+{
+    unpresented_ = true;
+    if (SDL_GetRenderTarget(renderer_) != picture_ || !picture_) {
+        return;
+    }
+    pictureKept_ = true;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Byte(clear_.r), Byte(clear_.g), Byte(clear_.b), Byte(clear_.a));
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (area_.x != 0 || area_.y != 0 || area_.width != width || area_.height != height) {
+        SDL_RenderClear(renderer_); // the bars
+    }
+    SDL_Rect viewport{area_.x, area_.y, area_.width, area_.height};
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+}
 
 void SdlRenderDevice::Present()
 {

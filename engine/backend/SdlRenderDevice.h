@@ -5,13 +5,16 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace tw {
 
 // The render device on a window's SDL renderer. Textures are uploaded on first use and again when their revision changes, flipped so that the
-// texture's bottom row lands at the bottom; they are dropped when the texture dies.
+// texture's bottom row lands at the bottom; they are dropped when the texture dies. The game's
+// picture is kept in a texture of its own between frames, so that a frame that changes a
+// little (a clock, a shaking icon) redraws only there, then the whole picture is shown.
 class SdlRenderDevice : public RenderDevice {
 public:
     // EndFrame leaves the frame unshown until Present, so that ReadPixels can still read it (a
@@ -23,6 +26,7 @@ public:
 
     Vec2 OutputSize() const override;
     void BeginFrame(Color clear) override;
+    void BeginPartialFrame(Color clear, PixelRect changed) override;
     void DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
                        const std::vector<int>& indices) override;
     void SetClip(std::optional<PixelRect> clip) override;
@@ -34,6 +38,8 @@ public:
     // The game's picture within the renderer's output, in real pixels; the rest of the output is
     // cleared to the frame's colour. Takes effect from the next frame.
     void SetArea(PixelRect area);
+    // The kept picture is gone (the renderer lost its targets): the next frame draws it whole.
+    void ForgetPicture() { pictureKept_ = false; }
 
 private:
     struct Uploaded {
@@ -44,13 +50,24 @@ private:
 
     SDL_Texture* Upload(const Texture& texture);
     void Drop(std::uint64_t textureId);
+    // Starts drawing into the kept picture, made anew at the area's size when needed; false
+    // when the renderer has no such targets and frames are drawn on the window directly.
+    bool TargetPicture();
+    void Begin(Color clear, std::optional<PixelRect> changed);
+    // Whether triangles with these points can touch the part of the frame being redrawn.
+    bool Touches(const std::vector<Vertex>& vertices) const;
 
     SDL_Renderer* renderer_;
     PixelRect area_;
     bool unpresented_ = false;
+    SDL_Texture* picture_ = nullptr;
+    bool pictureKept_ = false;
+    Color clear_;
+    std::optional<PixelRect> redrawn_; // the part of the frame being drawn; all of it when empty
+    std::optional<PixelRect> clip_;    // the clip the frame asked for
+    bool clippedAway_ = false;         // that clip leaves nothing of the redrawn part
     std::unordered_map<std::uint64_t, Uploaded> uploaded_;
     std::vector<SDL_Vertex> vertexBuffer_;
-    std::vector<std::uint8_t> flipBuffer_;
 };
 
 } // namespace tw

@@ -54,7 +54,8 @@ SdlTextRasterizer::SdlTextRasterizer(FontFaces faces) : paths_(std::move(faces))
 
 SdlTextRasterizer::~SdlTextRasterizer()
 {
-    for (auto& [key, font] : fonts_) {
+    for (auto& [key, face] : fonts_) {
+        TTF_Font* font = face.font;
         if (font) {
             TTF_CloseFont(font);
         }
@@ -66,20 +67,26 @@ SdlTextRasterizer::~SdlTextRasterizer()
 
 TTF_Font* SdlTextRasterizer::Open(const std::string& path, int size, bool bold)
 {
-    auto key = std::make_tuple(path, size, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) {
-        return it->second;
-    }
-    TTF_Font* font = nullptr;
-    if (ready_ && !failed_.contains(path)) {
-        font = TTF_OpenFont(path.c_str(), size);
-        if (!font) {
-            failed_.insert(path);
-            Log::Error(Format("Font not opened, using the other face: {0}: {1}", path, TTF_GetError()));
+    auto key = std::make_pair(path, bold);
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+        TTF_Font* font = nullptr;
+        if (ready_ && !failed_.contains(path)) {
+            font = TTF_OpenFont(path.c_str(), size);
+            if (!font) {
+                failed_.insert(path);
+                Log::Error(Format("Font not opened, using the other face: {0}: {1}", path, TTF_GetError()));
+            }
         }
+        it = fonts_.emplace(key, OpenFace{font, size}).first;
     }
-    fonts_.emplace(key, font);
-    return font;
+    OpenFace& face = it->second;
+    // One face per file at whatever size is asked: a face open per size holds the Chinese
+    // face's tables many times over.
+    if (face.font && face.size != size && TTF_SetFontSize(face.font, size) == 0) {
+        face.size = size;
+    }
+    return face.font;
 }
 
 SdlTextRasterizer::Faces SdlTextRasterizer::FacesFor(const FontStyle& style)

@@ -8,15 +8,15 @@
 #include <map>
 #include <set>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace tw {
 
 // Text through SDL_ttf. A line is cut into runs by the face that has each character (the Latin
 // face when it has the glyph, else the fallback face), each run is drawn white and the runs are
-// put side by side on one baseline, that of the Latin face. Fonts are opened per pixel size and
-// kept. A face that fails to open is one log line, and the other face stands in for it.
+// put side by side on one baseline, that of the Latin face. Each face is opened once and set
+// to the pixel size of the text at hand. A face that fails to open is one log line, and the other face stands in for it.
 class SdlTextRasterizer : public TextRasterizer {
 public:
     explicit SdlTextRasterizer(FontFaces faces = {});
@@ -44,7 +44,11 @@ private:
 
     FontFaces paths_;
     bool ready_ = false;
-    std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_;
+    struct OpenFace {
+        TTF_Font* font = nullptr;
+        int size = 0;
+    };
+    std::map<std::pair<std::string, bool>, OpenFace> fonts_;
     std::set<std::string> failed_;
 };
 

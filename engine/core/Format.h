@@ -30,6 +30,9 @@ struct FormatArg {
     }
 };
 
+// The most digits a hole's width or decimals may ask for; more is a log line and this.
+inline constexpr int MaxFormatWidth = 64;
+
 // Composite formatting with numbered holes: "{0}_{1}", "{0:00}:{1:00}", "{0:0.0}", "{0:F2}".
 // Texts in language files use the same holes. A hole with no argument is left as written;
 // "{{" and "}}" stand for braces.
@@ -40,5 +43,8 @@ std::string Format(std::string_view pattern, const Args&... args)
 {
     return FormatArgs(pattern, {FormatArg::From(args)...});
 }
+
+// `text` with every `what` replaced by `with`, in one pass.
+std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
 
 } // namespace tw

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/DiskRoom.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -13,6 +15,10 @@ struct LogState {
     std::filesystem::path path;
     std::uintmax_t size = 0;
     std::uintmax_t limit = Log::DefaultFileLimit;
+    std::uintmax_t reserve = SaveReserveBytes;
+    // Bytes written since the disk's free room was last looked at, and what it said.
+    std::uintmax_t unchecked = 0;
+    bool roomy = true;
     bool echo = true;
     std::deque<std::string> recent;
     std::map<int, Log::Listener> listeners;
@@ -40,13 +46,27 @@ const char* Prefix(LogLevel level)
 void Rotate(LogState& s)
 {
     s.file.close();
-    std::filesystem::path old = s.path;
-    old += ".1";
-    std::error_code ec;
-    std::filesystem::rename(s.path, old, ec);
+    KeepAsOld(s.path);
     s.file.clear();
-    s.file.open(s.path, ec ? std::ios::app : std::ios::trunc);
-    s.size = ec ? std::filesystem::file_size(s.path, ec) : 0;
+    s.file.open(s.path, std::ios::app);
+    std::error_code ec;
+    s.size = std::filesystem::file_size(s.path, ec);
+    if (ec) {
+        s.size = 0;
+    }
+}
+
+// Looked at once per this many bytes: often enough that a line cannot eat the reserve.
+constexpr std::uintmax_t RoomCheckBytes = 16 * 1024;
+
+bool HasRoom(LogState& s, std::uintmax_t bytes)
+{
+    if (s.unchecked == 0 || s.unchecked + bytes > RoomCheckBytes) {
+        s.roomy = LeavesRoom(s.path.parent_path(), RoomCheckBytes, s.reserve);
+        s.unchecked = 0;
+    }
+    s.unchecked += bytes;
+    return s.roomy;
 }
 
 } // namespace
@@ -66,7 +86,7 @@ void Log::Write(LogLevel level, std::string_view message)
     if (s.echo) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
-    if (s.file.is_open()) {
+    if (s.file.is_open() && HasRoom(s, line.size() + 1)) {
         if (s.size > 0 && s.size + line.size() + 1 > s.limit) {
             Rotate(s);
         }
@@ -85,9 +105,11 @@ void Log::Write(LogLevel level, std::string_view message)
     }
 }
 
-void Log::SetFile(const std::filesystem::path& path, std::uintmax_t limitBytes)
+void Log::SetFile(const std::filesystem::path& path, std::uintmax_t limitBytes, std::uintmax_t reserveBytes)
 {
     auto& s = State();
+    s.reserve = reserveBytes;
+    s.unchecked = 0;
     s.file.close();
     s.file.clear();
     s.path = path;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/DiskRoom.h"
+
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -22,8 +24,10 @@ public:
 
     // Opens (appends to) the log file; an unwritable path leaves logging to stderr only. When
     // the file reaches `limitBytes` it is kept as "<path>.1" (one old file) and a new one begins.
+    // Lines that would leave less than `reserveBytes` free on the disk are not written to it.
     static constexpr std::uintmax_t DefaultFileLimit = 1024 * 1024;
-    static void SetFile(const std::filesystem::path& path, std::uintmax_t limitBytes = DefaultFileLimit);
+    static void SetFile(const std::filesystem::path& path, std::uintmax_t limitBytes = DefaultFileLimit,
+                        std::uintmax_t reserveBytes = SaveReserveBytes);
     static void SetEcho(bool toStderr);
 
     // The most recent lines, oldest first (at most RecentCapacity).

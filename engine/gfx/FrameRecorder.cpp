@@ -1,6 +1,8 @@
 #include "engine/gfx/FrameRecorder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace tw {
 namespace {
@@ -19,7 +21,38 @@ bool SameVertex(const Vertex& a, const Vertex& b)
            a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a;
 }
 
+struct Bounds {
+    float minX = std::numeric_limits<float>::infinity(), minY = minX;
+    float maxX = -std::numeric_limits<float>::infinity(), maxY = maxX;
+    void Add(Vec2 p)
+    {
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+};
+
 } // namespace
+
+bool FrameRecorder::Recording::SameCall(std::size_t i, const Recording& other, std::size_t j) const
+{
+    const Call& a = calls[i];
+    const Call& b = other.calls[j];
+    // Textures by identity and revision: a texture drawn again after its pixels changed is
+    // a change, and a new texture at a freed one's address is not the same texture.
+    if (a.isClip != b.isClip || (a.texture == nullptr) != (b.texture == nullptr) || a.textureId != b.textureId ||
+        a.revision != b.revision || !SameClip(a.clip, b.clip) || a.vertexCount != b.vertexCount ||
+        a.indexCount != b.indexCount) {
+        return false;
+    }
+    const auto v = vertices.begin() + static_cast<std::ptrdiff_t>(a.firstVertex);
+    const auto w = other.vertices.begin() + static_cast<std::ptrdiff_t>(b.firstVertex);
+    const auto k = indices.begin() + static_cast<std::ptrdiff_t>(a.firstIndex);
+    const auto l = other.indices.begin() + static_cast<std::ptrdiff_t>(b.firstIndex);
+    return std::equal(v, v + static_cast<std::ptrdiff_t>(a.vertexCount), w, SameVertex) &&
+           std::equal(k, k + static_cast<std::ptrdiff_t>(a.indexCount), l);
+}
 
 bool FrameRecorder::Recording::operator==(const Recording& other) const
 {
@@ -29,17 +62,11 @@ bool FrameRecorder::Recording::operator==(const Recording& other) const
         return false;
     }
     for (std::size_t i = 0; i < calls.size(); ++i) {
-        const Call& a = calls[i];
-        const Call& b = other.calls[i];
-        // Textures by identity and revision: a texture drawn again after its pixels changed is
-        // a change, and a new texture at a freed one's address is not the same texture.
-        if (a.isClip != b.isClip || (a.texture == nullptr) != (b.texture == nullptr) || a.textureId != b.textureId ||
-            a.revision != b.revision || !SameClip(a.clip, b.clip) || a.vertexCount != b.vertexCount ||
-            a.indexCount != b.indexCount) {
+        if (!SameCall(i, other, i)) {
             return false;
         }
     }
-    return std::equal(vertices.begin(), vertices.end(), other.vertices.begin(), SameVertex);
+    return true;
 }
 
 void FrameRecorder::BeginFrame(Color clear)
@@ -66,9 +93,58 @@ void FrameRecorder::SetClip(std::optional<PixelRect> clip)
 
 bool FrameRecorder::Changed() const { return stale_ || !(now_ == shown_); }
 
+std::optional<PixelRect> FrameRecorder::ChangedArea() const
+{
+    const Color a = now_.clear, b = shown_.clear;
+    if (stale_ || a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) {
+        return std::nullopt;
+    }
+    // The calls both frames begin and end with alike are drawn alike; what lies between is
+    // what moved, came or went.
+    const std::size_t n = now_.calls.size(), m = shown_.calls.size();
+    std::size_t head = 0;
+    while (head < n && head < m && now_.SameCall(head, shown_, head)) {
+        ++head;
+    }
+    std::size_t tail = 0;
+    while (tail < n - head && tail < m - head && now_.SameCall(n - 1 - tail, shown_, m - 1 - tail)) {
+        ++tail;
+    }
+    Bounds bounds;
+    const auto cover = [&](const Recording& r, std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            const Call& call = r.calls[i];
+            if (call.isClip) {
+                return false; // the calls after it may be clipped differently
+            }
+            for (std::size_t v = 0; v < call.vertexCount; ++v) {
+                bounds.Add(r.vertices[call.firstVertex + v].position);
+            }
+        }
+        return true;
+    };
+    if (!cover(now_, head, n - tail) || !cover(shown_, head, m - tail)) {
+        return std::nullopt;
+    }
+    const Vec2 size = OutputSize();
+    if (bounds.minX > bounds.maxX) {
+        return PixelRect{};
+    }
+    // A pixel more each side, for rounding and for filtering at the edges.
+    const int x0 = std::max(0, static_cast<int>(std::floor(bounds.minX)) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(bounds.minY)) - 1);
+    const int x1 = std::min(static_cast<int>(size.x), static_cast<int>(std::ceil(bounds.maxX)) + 1);
+    const int y1 = std::min(static_cast<int>(size.y), static_cast<int>(std::ceil(bounds.maxY)) + 1);
+    return PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 void FrameRecorder::Play()
 {
-    target_->BeginFrame(now_.clear);
+    if (auto area = ChangedArea()) {
+        target_->BeginPartialFrame(now_.clear, *area);
+    } else {
+        target_->BeginFrame(now_.clear);
+    }
     for (const Call& call : now_.calls) {
         if (call.isClip) {
             target_->SetClip(call.clip);

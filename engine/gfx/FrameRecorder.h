@@ -28,7 +28,11 @@ public:
 
     // Whether the frame just recorded differs from the last one played.
     bool Changed() const;
-    // Draws the frame just recorded on the target, from BeginFrame to EndFrame.
+    // The pixels (with a pixel's margin) in which the frame just recorded can differ from the
+    // last one played; nothing when all of it may (the first frame, a new clear colour or clip).
+    std::optional<PixelRect> ChangedArea() const;
+    // Draws the frame just recorded on the target, from BeginFrame to EndFrame: only its
+    // changed area when the target keeps its picture.
     void Play();
     // The next frame counts as changed whatever it shows (the window lost its picture).
     void Invalidate() { stale_ = true; }
@@ -47,6 +51,8 @@ private:
         std::vector<Vertex> vertices;
         std::vector<int> indices;
         bool operator==(const Recording& other) const;
+        // Whether call i of this recording draws just what call j of `other` does.
+        bool SameCall(std::size_t i, const Recording& other, std::size_t j) const;
     };
 
     RenderDevice* target_;

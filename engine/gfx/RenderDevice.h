@@ -31,6 +31,13 @@ public:
     // Size of the drawing area in pixels.
     virtual Vec2 OutputSize() const = 0;
     virtual void BeginFrame(Color clear) = 0;
+    // A frame that differs from the one last drawn only within `changed`: a device that keeps
+    // its picture between frames may redraw just that part. Others draw the whole frame.
+    virtual void BeginPartialFrame(Color clear, PixelRect changed)
+    {
+        (void)changed;
+        BeginFrame(clear);
+    }
     // Triangles, three indices each; a null texture draws plain colour.
     virtual void DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
                                const std::vector<int>& indices) = 0;

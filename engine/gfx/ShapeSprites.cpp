@@ -25,24 +25,27 @@ std::map<std::string, std::shared_ptr<Sprite>>& Cache()
 // Fills a white texture whose alpha at each pixel centre is coverage(x, y), x and y measured
 // from the texture's centre in pixels.
 std::shared_ptr<Sprite> Make(const std::string& key, int width, int height, float pixelsPerUnit,
-                             const std::function<float(float, float)>& coverage)
+                             std::function<float(float, float)> coverage)
 {
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) {
         return it->second;
     }
-    auto texture = std::make_shared<Texture>(width, height, FilterMode::Bilinear);
-    auto& px = texture->mutablePixels();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            float cx = x + 0.5f - width * 0.5f, cy = y + 0.5f - height * 0.5f;
-            float a = std::clamp(coverage(cx, cy), 0.0f, 1.0f);
-            std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-            px[at] = px[at + 1] = px[at + 2] = 255;
-            px[at + 3] = static_cast<std::uint8_t>(std::lround(a * 255));
+    auto texture = Texture::Painted(width, height, FilterMode::Bilinear, [coverage](Texture& t) {
+        const int w = t.width(), h = t.height();
+        auto& px = t.mutablePixels();
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                float cx = x + 0.5f - w * 0.5f, cy = y + 0.5f - h * 0.5f;
+                float a = std::clamp(coverage(cx, cy), 0.0f, 1.0f);
+                std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                  static_cast<std::size_t>(x)) *
+                                 4;
+                px[at] = px[at + 1] = px[at + 2] = 255;
+                px[at + 3] = static_cast<std::uint8_t>(std::lround(a * 255));
+            }
         }
-    }
-    texture->Apply();
+    });
     auto sprite = Sprite::Create(std::move(texture), 0.5f, 0.5f, pixelsPerUnit, key);
     cache.emplace(key, sprite);
     return sprite;
@@ -111,15 +114,16 @@ std::shared_ptr<Sprite> ShapeSprites::VerticalGradient(int width, int height, Co
     if (auto it = cache.find(key); it != cache.end()) {
         return it->second;
     }
-    auto texture = std::make_shared<Texture>(w, h, FilterMode::Bilinear);
-    for (int y = 0; y < h; ++y) {
-        // Row 0 is the bottom row.
-        Color c = Lerp(bottom, top, h > 1 ? static_cast<float>(y) / static_cast<float>(h - 1) : 0.0f);
-        for (int x = 0; x < w; ++x) {
-            texture->SetPixel(x, y, c);
+    auto texture = Texture::Painted(w, h, FilterMode::Bilinear, [top, bottom](Texture& t) {
+        const int tw = t.width(), th = t.height();
+        for (int y = 0; y < th; ++y) {
+            // Row 0 is the bottom row.
+            Color c = Lerp(bottom, top, th > 1 ? static_cast<float>(y) / static_cast<float>(th - 1) : 0.0f);
+            for (int x = 0; x < tw; ++x) {
+                t.SetPixel(x, y, c);
+            }
         }
-    }
-    texture->Apply();
+    });
     auto sprite = Sprite::Create(std::move(texture), 0.5f, 0.5f, pixelsPerUnit, key);
     cache.emplace(key, sprite);
     return sprite;

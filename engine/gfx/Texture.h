@@ -3,6 +3,7 @@
 #include "engine/gfx/Color.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,14 @@ enum class FilterMode { Point, Bilinear };
 // the renderer flips when it uploads. A device re-uploads when `revision` changes.
 class Texture {
 public:
+    // Writes every pixel of a texture it is given; the same each time it is called.
+    using Painter = std::function<void(Texture&)>;
+
     Texture(int width, int height, FilterMode filter = FilterMode::Bilinear);
+    // Pixels made by `paint` when first read, so a picture never shown costs no memory; a
+    // device that holds its own copy may let them go (ReleasePixels), and a later read paints
+    // them again. Written by anything else, the texture keeps its pixels from then on.
+    static std::shared_ptr<Texture> Painted(int width, int height, FilterMode filter, Painter paint);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -32,15 +40,28 @@ public:
     // Marks the pixels as changed so the next frame uploads them.
     void Apply() { ++revision_; }
 
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; } // RGBA8, bottom row first
-    std::vector<std::uint8_t>& mutablePixels() { return pixels_; }
+    // RGBA8, bottom row first.
+    const std::vector<std::uint8_t>& pixels() const
+    {
+        EnsurePixels();
+        return pixels_;
+    }
+    std::vector<std::uint8_t>& mutablePixels();
+    // Lets the pixels of a painted texture go until they are read again; others are kept.
+    void ReleasePixels() const;
     std::uint64_t revision() const { return revision_; }
     std::uint64_t id() const { return id_; }
 
 private:
+    void EnsurePixels() const;
+    // About to be written by hand: the painter no longer tells what the pixels are.
+    void Own();
+
     int width_, height_;
     FilterMode filter_;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_; // empty while a painted texture has let them go
+    Painter paint_;
+    mutable bool painting_ = false;
     std::uint64_t revision_ = 1;
     std::uint64_t id_;
 };

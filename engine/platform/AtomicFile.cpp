@@ -1,5 +1,6 @@
 #include "engine/platform/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,16 @@ namespace tw {
 namespace {
 
 constexpr const char* TempMark = ".tmp-";
+// The longest file name the disks the game runs on take.
+constexpr std::size_t MaxNameBytes = 255;
+
+// "<name>.tmp-" with the name cut so that the temporary's own name still fits a folder entry.
+std::string TempPrefix(const std::filesystem::path& file)
+{
+    const std::string name = file.filename().string();
+    const std::size_t room = MaxNameBytes - std::strlen(TempMark) - 6;
+    return name.substr(0, std::min(name.size(), room)) + TempMark;
+}
 
 bool Fail(std::string* error, std::string what)
 {
@@ -71,8 +82,22 @@ bool WriteAll(int fd, std::string_view content)
 bool IsAtomicLeftover(const std::filesystem::path& file, const std::filesystem::path& path)
 {
     const std::string name = file.filename().string();
-    const std::string prefix = path.filename().string() + TempMark;
+    const std::string prefix = TempPrefix(path);
     return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0;
+}
+
+void RemoveAtomicLeftovers(const std::filesystem::path& path)
+{
+    // A linked file is saved next to the file the link names, so that is where a killed
+    // save leaves its temporary.
+    for (const std::filesystem::path& file : {path, LinkTarget(path)}) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ec)) {
+            if (IsAtomicLeftover(entry.path(), file) && entry.is_regular_file(ec)) {
+                std::filesystem::remove(entry.path(), ec);
+            }
+        }
+    }
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content, std::string* error)
@@ -80,7 +105,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     const std::filesystem::path target = LinkTarget(path);
     // A fresh name every time: a stale temporary, or whatever sits at an old fixed name, can
     // never block a save.
-    std::string temp = target.string() + TempMark + "XXXXXX";
+    std::string temp = (target.parent_path() / TempPrefix(target)).string() + "XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         return Fail(error, "cannot create a temporary file next to " + target.string());

@@ -16,4 +16,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
 // Whether `file` is a temporary that WriteFileAtomically left next to `path` when it was killed.
 bool IsAtomicLeftover(const std::filesystem::path& file, const std::filesystem::path& path);
 
+// Removes the temporaries WriteFileAtomically left for `path` when it was killed, beside the
+// file a link at `path` names too. Only for a file no running save is writing.
+void RemoveAtomicLeftovers(const std::filesystem::path& path);
+
 } // namespace tw

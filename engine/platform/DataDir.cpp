@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include <fcntl.h>
@@ -48,17 +50,31 @@ bool EnsureDirectory(const std::filesystem::path& dir)
     return true;
 }
 
-bool HoldLockFile(const std::filesystem::path& file)
+bool HoldLockFile(const std::filesystem::path& file, std::string* why)
 {
+    auto refuse = [&](std::string reason) {
+        if (why) {
+            *why = std::move(reason);
+        }
+        return false;
+    };
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        // A folder where no lock can be made cannot be shared safely either; play on.
-        Log::Warning("data dir: cannot create the lock file " + file.string());
-        return true;
+        const int error = errno;
+        const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+        if (::access(folder.c_str(), W_OK) != 0) {
+            // Nothing is saved here, so two games cannot save over each other; the failed
+            // saves tell the player.
+            Log::Warning("data dir: cannot create the lock file " + file.string() +
+                         " in a folder that cannot be written");
+            return true;
+        }
+        return refuse("cannot be locked: its lock file " + file.string() + " cannot be opened (" +
+                      std::strerror(error) + ")");
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
-        return false;
+        return refuse("is in use by another running game");
     }
     return true; // the descriptor stays open, and the lock held, until the process ends
 }

@@ -76,12 +76,7 @@ void Prefs::RemoveLeftovers() const
 {
     // Temporaries of a game killed while it saved. The data folder belongs to one running game,
     // so none of them is being written now.
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(path_.parent_path(), ec)) {
-        if (IsAtomicLeftover(entry.path(), path_) && entry.is_regular_file(ec)) {
-            std::filesystem::remove(entry.path(), ec);
-        }
-    }
+    RemoveAtomicLeftovers(path_);
 }
 
 void Prefs::Load()

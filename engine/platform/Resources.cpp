@@ -100,6 +100,13 @@ std::optional<std::string> Resources::LoadText(std::string_view name) const
     if (!path) {
         return std::nullopt;
     }
+    std::error_code error;
+    const auto size = std::filesystem::file_size(*path, error);
+    if (!error && size > MaxTextBytes) {
+        Log::Error("resources: " + path->string() + " is " + std::to_string(size) + " bytes, more than the " +
+                   std::to_string(MaxTextBytes) + " a resource may have; not read");
+        return std::nullopt;
+    }
     std::ifstream in(*path, std::ios::binary);
     std::ostringstream text;
     if (in.is_open()) {

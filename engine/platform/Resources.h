@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,7 +26,11 @@ public:
     // Names come from data and scripts: one that is absolute or climbs out with ".." is refused
     // with a log line.
     std::optional<std::filesystem::path> Find(std::string_view name) const;
-    // The file's text, without a leading UTF-8 byte order mark.
+    // Far above any level, catalogue or language file; a larger file is damage, not content.
+    static constexpr std::uintmax_t MaxTextBytes = 16 * 1024 * 1024;
+
+    // The file's text, without a leading UTF-8 byte order mark; a file over MaxTextBytes is a
+    // log line and nothing.
     std::optional<std::string> LoadText(std::string_view name) const;
 
     static bool IsSafeName(std::string_view name);

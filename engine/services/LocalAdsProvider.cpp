@@ -152,7 +152,8 @@ void LocalAdsProvider::Show(AdFormat format, std::string_view adUnitId, std::str
             showing_->closeRequested = true;
         }
     };
-    showing_ = Showing{format, unit, 0, false, false, WeakRef<PlaceholderAdvert>(view)};
+    showing_ = Showing{format, unit, 0, false, false, WeakRef<PlaceholderAdvert>(view), Time::timeScale};
+    Time::timeScale = 0;
     Post(&AdFormatEvents::impression, format, unit, Info(format));
 }
 
@@ -263,8 +264,10 @@ void LocalAdsProvider::Close()
 {
     Showing show = std::move(*showing_);
     showing_.reset();
+    // Without its view the world was reset, and its clocks with it.
     if (show.view) {
         GameObject::DestroyImmediate(&show.view->gameObject());
+        Time::timeScale = show.timeScale;
     }
     Post(&AdFormatEvents::closed, show.format, show.adUnitId, Info(show.format));
 }

@@ -16,7 +16,8 @@ class PlaceholderAdvert;
 // An ads service that needs no network: adverts "load" after a short delay and "play" as a
 // full-screen placeholder with a countdown and a close button (`AdClose`). It raises the events
 // a real service would, queued and delivered at the end of the frame in which they happen, so
-// a listener never runs inside the call or the tap that caused it.
+// a listener never runs inside the call or the tap that caused it. Like a real advert, one on
+// screen stops game time beneath it (the time scale is 0 until it closes).
 class LocalAdsProvider : public AdsProvider {
 public:
     explicit LocalAdsProvider(LocalAdsSettings settings = {});
@@ -59,6 +60,8 @@ private:
         bool rewarded = false;
         bool closeRequested = false;
         WeakRef<PlaceholderAdvert> view;
+        // The game's time scale when the advert came up, given back when it goes.
+        float timeScale = 1;
     };
 
     Slot& SlotFor(AdFormat format, std::string_view adUnitId);

@@ -27,7 +27,7 @@ void AnalyticsSink::Install(std::unique_ptr<AnalyticsSink> sink)
     }
 }
 
-LocalAnalytics::LocalAnalytics(std::filesystem::path dataDir)
+LocalAnalytics::LocalAnalytics(std::filesystem::path dataDir, std::uintmax_t reserveBytes) : reserve_(reserveBytes)
 {
     if (!dataDir.empty()) {
         path_ = dataDir / FileName;
@@ -53,8 +53,20 @@ void LocalAnalytics::SendEvent(std::string_view name, const AnalyticsParams& par
     if (!EnsureDirectory(path_.parent_path())) {
         return;
     }
+    const std::string line = ToJson(event).dump(-1, ' ', false, json::Value::error_handler_t::replace) + "\n";
+    if (!LeavesRoom(path_.parent_path(), line.size(), reserve_)) {
+        // The room on the disk is the next save's.
+        if (!toldFull_) {
+            Log::Warning(
+                Format("analytics: the disk is nearly full, events are no longer written to {0}", path_.string()));
+            toldFull_ = true;
+        }
+        return;
+    }
+    toldFull_ = false;
+    CapFile(path_, FileLimit);
     std::ofstream out(path_, std::ios::binary | std::ios::app);
-    out << ToJson(event).dump(-1, ' ', false, json::Value::error_handler_t::replace) << '\n';
+    out << line;
     out.flush();
     if (!out) {
         Log::Warning(Format("analytics: could not write to {0}", path_.string()));

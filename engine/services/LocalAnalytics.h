@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/DiskRoom.h"
 #include "engine/platform/Json.h"
 #include "engine/services/AnalyticsSink.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,9 +23,12 @@ struct AnalyticsEvent {
 class LocalAnalytics : public AnalyticsSink {
 public:
     static constexpr const char* FileName = "analytics.jsonl";
+    // A full file is kept as "analytics.jsonl.1" and a new one begins.
+    static constexpr std::uintmax_t FileLimit = 256 * 1024;
 
-    // No folder keeps the events in memory only.
-    explicit LocalAnalytics(std::filesystem::path dataDir = {});
+    // No folder keeps the events in memory only. An event that would leave less than
+    // `reserveBytes` free on the disk is kept in memory only.
+    explicit LocalAnalytics(std::filesystem::path dataDir = {}, std::uintmax_t reserveBytes = SaveReserveBytes);
 
     // The installed service when it is a local one, else none.
     static LocalAnalytics* Installed();
@@ -44,6 +49,8 @@ public:
 
 private:
     std::filesystem::path path_;
+    std::uintmax_t reserve_ = SaveReserveBytes;
+    bool toldFull_ = false;
     std::vector<AnalyticsEvent> sent_;
     bool started_ = false;
 };

@@ -116,6 +116,15 @@ PlaceholderAdvert* PlaceholderAdvert::Create(AdFormat format, int sortOrder)
     return advert;
 }
 
+void PlaceholderAdvert::Start() { StartRoutine("KeepFramesComing", KeepFramesComing()); }
+
+Routine PlaceholderAdvert::KeepFramesComing()
+{
+    for (;;) {
+        co_await WaitForSecondsRealtime{0.1f};
+    }
+}
+
 void PlaceholderAdvert::SetRemaining(double seconds, bool rewarded)
 {
     auto whole = static_cast<int>(std::ceil(seconds));

@@ -36,7 +36,14 @@ public:
     // Runs when the player taps `AdClose`.
     std::function<void()> onClose;
 
+protected:
+    void Start() override;
+
 private:
+    // Game time stands still beneath the advert, so nothing else may wake an idle window; the
+    // countdown runs only in frames, and a long frame counts at most a quarter of a second.
+    Routine KeepFramesComing();
+
     AdFormat format_ = AdFormat::Interstitial;
     Text* countdown_ = nullptr;
 };

@@ -54,7 +54,7 @@ std::optional<LayerExtent> BoardFraming::PlayExtent() const
             extent->maxY = std::max(extent->maxY, p.y);
         }
     };
-    if (board->gameModel == Config::GameModel::Puzzle) {
+    if (board->gameModel == Config::GameModel::Puzzle && !board->isRevealing) {
         if (const BlockMap* group = layer->Find(board->GetNowGroup())) {
             widen(*group);
         }
@@ -77,7 +77,13 @@ void BoardFraming::LateUpdate()
         shown_.reset();
         return;
     }
-    frame_ = FrameLayer(*extent, FitArea(), Canvas::ScaleFactor(), PieceArt::HoleDiameter);
+    // A puzzle group is one band of a picture, often wider than a layer: it fits whole, so the
+    // player sees all of it without having to find out that the board scrolls.
+    FrameLimits limits;
+    if (board->gameModel == Config::GameModel::Puzzle) {
+        limits.minHole = 0;
+    }
+    frame_ = FrameLayer(*extent, FitArea(), Canvas::ScaleFactor(), PieceArt::HoleDiameter, limits);
     Transform& target = *board->cameraTrans;
     Vec3 at = target.position();
     if (board->draging) {

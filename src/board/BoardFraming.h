@@ -31,7 +31,8 @@ public:
     // The play area and the part of it the layer is fitted into, in screen pixels.
     ScreenRect PlayArea() const;
     ScreenRect FitArea() const;
-    // The cell centres of what is in play, or none while nothing is built.
+    // The cell centres of what is in play (a solved puzzle's whole picture while it is revealed),
+    // or none while nothing is built.
     std::optional<LayerExtent> PlayExtent() const;
     // The frame of the layer in play, as last applied.
     const BoardFrame& frame() const { return frame_; }

@@ -34,6 +34,8 @@ public:
     bool isReady = false;
     bool isGamePause = false;
     bool isAutoStep = false;
+    // The solved puzzle's whole picture is on show, every group as pixels.
+    bool isRevealing = false;
     int mapIndex = 0;
     Config::GameModel gameModel = Config::GameModel::Normal;
     int clickCount = 0;
@@ -100,6 +102,17 @@ public:
     void LookHoleWithoutKey(MapBlocks* block, std::function<void()> completion);
     void Revivew();
 
+    // Frozen, covered and padlocked screws.
+    // The blocks of the cells in play: the layer in play, or the group in play of a puzzle.
+    std::vector<MapBlocks*> BlocksInPlay();
+    // Settles the mechanics after screws left `vacated` and landed in `filled` (keys already
+    // moved); gives back the animations of what changed, for when the screws land.
+    std::function<void()> SettleMechanics(const std::vector<MapBlocks*>& vacated,
+                                          const std::vector<MapBlocks*>& filled);
+    // A layer or group in play opens the padlocks whose colour starts all home.
+    void OpenSatisfiedLocks();
+    bool AnyLiftableInPlay();
+
     // Whether the pointer, since it was pressed, moved too far for the gesture to be a tap.
     bool WasDrag() const;
     // Whether the pointer is over an interface element.
@@ -114,6 +127,8 @@ protected:
 
 private:
     std::shared_ptr<MapBlocks> CreateBlock(MapItem& cell, int layerIndex);
+    // Drops, with a log line, what a cell's copy names but cannot carry.
+    static void KeepMechanicsThatFit(MapItem& copy);
     Routine WaitCreateNormal();
     Routine WaitCreatePuzzle();
     Routine RebuildOld(std::vector<int> oldGroups);
@@ -124,6 +139,8 @@ private:
     void MoveCamera(Vec3 target, std::function<void()> completion);
     // A cleared layer's piece flies away by `offset` and is removed when it lands.
     void FlyOff(MapBlocks& block, Vec3 offset);
+    // Every piece of the layer in play flies off and is removed when it lands.
+    void FlyOffLayer();
     Vec3 PointerScreenPosition() const;
     void RemoveFromDeal(const std::string& key);
     BlockMap* PlayGroup();

@@ -1,7 +1,7 @@
 #include "src/board/MapManager.h"
 
 #include "engine/core/Random.h"
-#include "src/board/Celebration.h"
+#include "src/board/PictureReveal.h"
 #include "src/board/ScrewItem.h"
 #include "src/profile/DataCenter.h"
 
@@ -56,7 +56,8 @@ Routine MapManager::CheckGameFinish()
         if (data) {
             data->SetLevel(mapIndex);
         }
-        Celebrate(*this);
+        // The won layer leaves as every layer does, so nothing stays beside the dialog.
+        FlyOffLayer();
         if (host) {
             host->OpenLevelComplete();
             host->DealTask(ITask::TaskType::Normal);
@@ -80,6 +81,11 @@ Routine MapManager::CheckGameFinish()
         nowPuzzle->cp = true;
         data->SavePuzzle();
     }
+    co_await WaitForSeconds{RevealPicture(*this)};
+    while (isGamePause) {
+        co_await NextFrame{};
+    }
+    waitmoving = false;
     if (host) {
         host->OpenLevelComplete();
         host->DealTask(ITask::TaskType::Puzzle);
@@ -92,6 +98,26 @@ Routine MapManager::DestroyOldLayer()
     if (DataCenter::instance && DataCenter::instance->isVibrationOn && host) {
         host->Vibrate();
     }
+    FlyOffLayer();
+    waitmoving = true;
+    ++nowLayerIndex;
+    co_await WaitForSeconds{0.8f};
+    waitmoving = false;
+    isReady = true;
+    RefreshLayer();
+    CheckNormalDeal();
+    OpenSatisfiedLocks();
+    RefreshUI();
+    if (mapIndex <= 1) {
+        if (BoardScreen* screen = Screen()) {
+            screen->ShowTutorials(2);
+        }
+    }
+    ClearIfNothingToDo();
+}
+
+void MapManager::FlyOffLayer()
+{
     if (LayerMap* layer = GetMapLayer()) {
         for (auto& [g, group] : *layer) {
             for (auto& [key, block] : group) {
@@ -103,20 +129,6 @@ Routine MapManager::DestroyOldLayer()
         }
     }
     cacheScrew = nullptr; // a selection leaves with its layer
-    waitmoving = true;
-    ++nowLayerIndex;
-    co_await WaitForSeconds{0.8f};
-    waitmoving = false;
-    isReady = true;
-    RefreshLayer();
-    CheckNormalDeal();
-    RefreshUI();
-    if (mapIndex <= 1) {
-        if (BoardScreen* screen = Screen()) {
-            screen->ShowTutorials(2);
-        }
-    }
-    ClearIfNothingToDo();
 }
 
 void MapManager::AlphaOldGroup(int g)

@@ -29,18 +29,19 @@ float Smooth(float edge0, float edge1, float x)
 
 // Paints a square picture from a function of (u, v) in [-1, 1], v up; `aa` is one pixel in
 // those units, for soft edges.
-std::shared_ptr<Sprite> Paint(int size, float worldSize, const std::function<Color(float u, float v, float aa)>& shade)
+// Painted when first drawn, and again should it be read after the window took it.
+std::shared_ptr<Sprite> Paint(int size, float worldSize, std::function<Color(float u, float v, float aa)> shade)
 {
-    auto texture = std::make_shared<Texture>(size, size, FilterMode::Bilinear);
-    const float aa = 2.0f / static_cast<float>(size);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2 - 1;
-            float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2 - 1;
-            texture->SetPixel(x, y, shade(u, v, aa));
+    auto texture = Texture::Painted(size, size, FilterMode::Bilinear, [size, shade = std::move(shade)](Texture& t) {
+        const float aa = 2.0f / static_cast<float>(size);
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2 - 1;
+                float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2 - 1;
+                t.SetPixel(x, y, shade(u, v, aa));
+            }
         }
-    }
-    texture->Apply();
+    });
     return Sprite::Create(texture, 0.5f, 0.5f, static_cast<float>(size) / worldSize);
 }
 
@@ -81,7 +82,7 @@ float SegmentDistance(float u, float v, float ax, float ay, float bx, float by)
 // The turning part is a recess in the head: dark where the shape is, clear elsewhere.
 std::shared_ptr<Sprite> Recess(const std::function<float(float u, float v, float aa)>& coverage)
 {
-    return Paint(96, ScrewDiameter, [&](float u, float v, float aa) {
+    return Paint(96, ScrewDiameter, [coverage](float u, float v, float aa) {
         float c = coverage(u, v, aa);
         // A light lip on the lower edge of the recess sells the depth.
         float lip = coverage(u, v + 0.06f, aa) * (1 - c);

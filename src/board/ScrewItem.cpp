@@ -1,13 +1,16 @@
 #include "src/board/ScrewItem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/ParticleBurst.h"
+#include "engine/gfx/ShapeSprites.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "src/board/BoardRules.h"
 #include "src/board/ColourSymbols.h"
 #include "src/board/MapManager.h"
+#include "src/board/MechanicArt.h"
 #include "src/board/PieceArt.h"
 #include "src/profile/DataCenter.h"
 
@@ -18,6 +21,9 @@ constexpr float LiftHeight = 1.5f;
 constexpr Vec3 RestingShadow{0.12f, -0.18f, -0.01f};
 constexpr Vec3 LiftedShadow{0.3f, -0.42f, -0.01f};
 constexpr float Turn = 0.4f;
+
+// A square as wide as the cell pitch, so that neighbouring pixels meet.
+std::shared_ptr<Sprite> PixelSprite() { return ShapeSprites::RoundedRect(32, 32, 0, 16); }
 
 void Show(SpriteRenderer* renderer, bool shown)
 {
@@ -34,6 +40,43 @@ void PlaySound(std::string_view name)
         host->PlaySound(name);
     }
 }
+
+// The spare hole a watched advert pays: the one tapped, or, when its layer went while the video
+// played, the locked one of the layer now in play.
+MapBlocks* WatchedAdHole(MapManager& board, ScrewItem* tapped)
+{
+    if (!board.isReady || board.needmatch <= 0) {
+        return nullptr;
+    }
+    if (MapBlocks* block = tapped ? board.BlockOf(tapped) : nullptr) {
+        return block;
+    }
+    MapBlocks* spare = board.GetRainbow();
+    return spare && spare->mapItem->locked && spare->screwItem ? spare : nullptr;
+}
+
+void OpenWatchedAdHole(MapManager& board, ScrewItem* tapped)
+{
+    BoardHost* services = board.host.Get();
+    if (services) {
+        services->DealTask(ITask::TaskType::Ads);
+    }
+    MapBlocks* hole = WatchedAdHole(board, tapped);
+    if (!hole) {
+        Log::Info("board: the watched ad hole's layer is gone and no other spare hole is locked");
+        if (services) {
+            services->ShowLocalisedTip("AdHoleGone");
+        }
+        return;
+    }
+    hole->mapItem->locked = false;
+    hole->screwItem->CheckCanAction();
+    if (BoardScreen* screen = board.Screen()) {
+        screen->ShowMoveOut(false);
+    }
+    board.clickCount = 0;
+}
+
 } // namespace
 
 void ScrewItem::Init(std::shared_ptr<MapItem> item, std::function<void()> tapAction)
@@ -65,7 +108,8 @@ void ScrewItem::RefreshSymbols()
     }
     const MapItem& m = *mapitem;
     const bool on = DataCenter::instance && DataCenter::instance->isSymbolsOn && !ishide && !faded_;
-    const int key = on ? ColourSymbols::IndexOf(m.key) : -1;
+    // A covered screw keeps its colour to itself, symbol included.
+    const int key = on && !m.hidden ? ColourSymbols::IndexOf(m.key) : -1;
     const int hole = on && m.t != 1 ? ColourSymbols::IndexOf(m.hole) : -1;
     if (keySymbolSR) {
         keySymbolSR->SetEnabled(key >= 0);
@@ -75,6 +119,72 @@ void ScrewItem::RefreshSymbols()
         holeSymbolSR->SetEnabled(hole >= 0);
         if (hole >= 0) holeSymbolSR->SetSprite(ColourSymbols::Rim(hole));
     }
+    RefreshMechanics();
+}
+
+void ScrewItem::RefreshMechanics()
+{
+    if (!mapitem) {
+        return;
+    }
+    auto* view = gameObject().GetComponent<MechanicView>();
+    if (!view && !BoardRules::HasMechanic(*mapitem)) {
+        return;
+    }
+    MechanicView& shown = view ? *view : MechanicView::On(gameObject());
+    if (faded_) {
+        shown.Hide();
+        return;
+    }
+    // On a layer not in play the pieces fade; their caps and chains fade further, so the layer
+    // in play stays the one that reads.
+    const float alpha = (holeSR ? holeSR->color().a : 1.0f) * (ishide ? 0.5f : 1.0f);
+    shown.Show(*mapitem, alpha, DataCenter::instance && DataCenter::instance->isSymbolsOn);
+}
+
+void ScrewItem::AnimChill()
+{
+    MechanicView::On(gameObject()).AnimChill(mapitem->ice);
+    PlaySound("Button");
+}
+
+void ScrewItem::AnimThaw()
+{
+    MechanicView::On(gameObject()).AnimThaw();
+    if (particle) {
+        particle->settings.color = Color{0.85f, 0.95f, 1, 1};
+        particle->Play();
+    }
+    PlaySound("Unscrew");
+}
+
+void ScrewItem::AnimUncover()
+{
+    WeakRef<ScrewItem> self(this);
+    MechanicView::On(gameObject()).AnimUncover(keyTrans, [self] {
+        if (self) {
+            self->RefreshColor();
+            self->CheckCanAction();
+        }
+    });
+    PlaySound("Whoosh");
+}
+
+void ScrewItem::AnimUnlock()
+{
+    MechanicView::On(gameObject()).AnimUnlock();
+    if (particle) {
+        particle->settings.color = Color{0.8f, 0.8f, 0.82f, 1};
+        particle->Play();
+    }
+    PlaySound("Screw");
+}
+
+void ScrewItem::AnimBlocked()
+{
+    MechanicView::On(gameObject()).AnimShake();
+    // Soft: the same tick the buttons make, not the screw's turn.
+    PlaySound("Button");
 }
 
 void ScrewItem::SetSkin()
@@ -119,7 +229,8 @@ void ScrewItem::CheckCanAction()
 {
     const MapItem& m = *mapitem;
     canAction = !ishide && BoardRules::CanAct(m);
-    ShowScrew(!m.key.empty());
+    // Under its cover a screw is not drawn at all: the uncovering flip brings it in.
+    ShowScrew(!m.key.empty() && !m.hidden);
     if (holeSR) {
         holeSR->SetSprite(m.t == 1 ? holeAds : holeNormal);
     }
@@ -136,14 +247,18 @@ void ScrewItem::SetHide(bool hidden, float depth)
     ishide = hidden;
     canAction = !hidden;
     const float alpha = hidden ? std::max(0.0f, 1 - depth) : 1.0f;
+    // Far darker and smaller than the layer in play, so a glance tells which pieces can be played.
+    const float shade = hidden ? HiddenShade : 1.0f;
+    auto tone = [&](Color c) { return Color{c.r * shade, c.g * shade, c.b * shade, alpha}; };
     if (keySR) {
-        Color c = keySR->color().WithAlpha(alpha);
+        Color c = tone(keyColor);
         keySR->SetColor(c);
         if (dingSR) dingSR->SetColor(c);
     }
     if (holeSR) {
-        holeSR->SetColor(holeSR->color().WithAlpha(alpha));
+        holeSR->SetColor(tone(m.t == 1 ? Color::White() : holeColor));
     }
+    transform().SetLocalScale(Vec3::One() * (hidden ? HiddenScale : 1.0f));
     Show(keyAnimSR, !hidden && m.hole != m.key);
     if (shadow) shadow->SetActive(!hidden);
     Show(dingSR, !hidden);
@@ -161,11 +276,17 @@ void ScrewItem::SetAlpha()
     canAction = false;
     keyColor.a = 0.5f;
     if (keySR) keySR->SetColor(keyColor);
-    if (holeSR) holeSR->SetColor(keyColor);
     for (SpriteRenderer* r : {dingSR, keyAnimSR}) {
         if (r) r->SetColor(Color{0, 0, 0, 0});
     }
     if (shadow) shadow->SetActive(false);
+    // A finished part of the picture: the cell becomes one solid pixel of its hole's colour.
+    ShowScrew(false);
+    if (holeSR) {
+        holeSR->SetSprite(PixelSprite());
+        holeSR->SetColor(holeColor.WithAlpha(1));
+        holeSR->SetEnabled(!mapitem->hole.empty());
+    }
     faded_ = true;
     RefreshSymbols();
 }
@@ -245,7 +366,8 @@ void ScrewItem::AnimFinish()
         Show(keyAnimSR, true);
         WeakRef<ScrewItem> self(this);
         Tweens::Rotate(keyAnimSR->transform(), {0, 0, -360}, Turn, RotateMode::FullTurn).OnComplete([self] {
-            if (self) {
+            // A group may be finished, and its pieces turned into pixels, while a screw lands.
+            if (self && !self->faded_) {
                 Show(self->keyAnimSR, false);
                 self->CheckCanAction();
             }
@@ -365,28 +487,18 @@ void ScrewItem::OnTap()
         if (board && board->WasDrag()) {
             return; // a camera drag that began on the hole
         }
+        if (board && (!board->isReady || board->needmatch <= 0)) {
+            return; // the layer is solved and about to go, and its spare hole with it
+        }
         BoardHost* host = Host();
         if (!host) {
             return;
         }
         WeakRef<ScrewItem> self(this);
         host->ShowReward([self] {
-            if (!self) {
-                return;
+            if (MapManager* playing = MapManager::instance) {
+                OpenWatchedAdHole(*playing, self.Get());
             }
-            self->mapitem->locked = false;
-            self->CheckCanAction();
-            MapManager* playing = MapManager::instance;
-            if (!playing) {
-                return;
-            }
-            if (BoardScreen* screen = playing->Screen()) {
-                screen->ShowMoveOut(false);
-            }
-            if (BoardHost* services = playing->host.Get()) {
-                services->DealTask(ITask::TaskType::Ads);
-            }
-            playing->clickCount = 0;
         });
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
+#include "src/profile/CatalogueLimits.h"
 #include "src/profile/ClampedNumber.h"
 
 namespace tw {
@@ -49,14 +50,34 @@ Tunables Clamped(Tunables t)
     return t;
 }
 
+// A coin skin's price is taken from the balance, so it may never be negative.
+ISkin Clamped(ISkin catalogue)
+{
+    CutToCount("config: config/skins", catalogue.skins, MaxCatalogueSkins);
+    for (Skin& skin : catalogue.skins) {
+        skin.condition = ClampedNumber("config: skin condition", skin.condition, 0, MaxCataloguePrice);
+    }
+    return catalogue;
+}
+
+ITask Clamped(ITask catalogue)
+{
+    CutToCount("config: config/tasks", catalogue.tasks, MaxCatalogueTasks);
+    for (Task& task : catalogue.tasks) {
+        task.condition = ClampedNumber("config: task condition", task.condition, 1, MaxTaskCondition);
+        task.amount = ClampedNumber("config: task reward", task.amount, 0, MaxCatalogueReward);
+    }
+    return catalogue;
+}
+
 } // namespace
 
 GameConfig GameConfig::Load()
 {
     GameConfig config;
     config.tunables = Clamped(LoadPart("config/tunables", Tunables{}));
-    config.iskin = LoadPart("config/skins", DefaultSkins());
-    config.itask = LoadPart("config/tasks", ITask{});
+    config.iskin = Clamped(LoadPart("config/skins", DefaultSkins()));
+    config.itask = Clamped(LoadPart("config/tasks", ITask{}));
     return config;
 }
 

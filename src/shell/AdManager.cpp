@@ -9,6 +9,7 @@
 #include "engine/services/LocalAdsProvider.h"
 #include "src/shell/AdsConfig.h"
 #include "src/shell/AnalyticsReporter.h"
+#include "src/shell/LocalInit.h"
 #include "src/shell/Tips.h"
 
 #include <cmath>
@@ -133,10 +134,12 @@ void AdManager::LoadReward(bool autoShow)
         });
         Listen(&AdFormatEvents::loadFailed, format, [this](const AdInfo& info) {
             Log::Warning("ads: rewarded video failed to load: " + Entry(info, "errorMessage"));
+            rewardUnavailable = rewardPending;
             Abandon();
         });
         Listen(&AdFormatEvents::showFailed, format, [this](const AdInfo& info) {
             Log::Warning("ads: rewarded video failed to show: " + Entry(info, "errorMessage"));
+            rewardUnavailable = rewardPending;
             Abandon();
         });
         Listen(&AdFormatEvents::closed, format, [this](const AdInfo&) { closeDo = true; });
@@ -166,17 +169,32 @@ void AdManager::LoadOpen(bool autoShow)
         openInited = true;
         const AdFormat format = AdFormat::AppOpen;
         Listen(&AdFormatEvents::loaded, format, [this](const AdInfo&) {
-            if (openLoadShow) {
-                openLoadShow = false;
-                Service().Show(AdFormat::AppOpen, openId, sceneId);
+            if (!openLoadShow) {
+                return;
             }
+            openLoadShow = false;
+            if (rewardPending) {
+                // The player is watching, or waiting for, a video they asked for.
+                Log::Info("ads: app-open advert skipped while a rewarded video is pending");
+                return;
+            }
+            Service().Show(AdFormat::AppOpen, openId, sceneId);
         });
         Listen(&AdFormatEvents::impression, format, [](const AdInfo& info) { ReportRevenue(info); });
-        Listen(&AdFormatEvents::loadFailed, format, [this](const AdInfo&) { Abandon(); });
-        Listen(&AdFormatEvents::showFailed, format, [this](const AdInfo&) { Abandon(); });
-        Listen(&AdFormatEvents::closed, format, [this](const AdInfo&) { Abandon(); });
+        Listen(&AdFormatEvents::loadFailed, format, [this](const AdInfo&) { OpenEnded("failed to load"); });
+        Listen(&AdFormatEvents::showFailed, format, [this](const AdInfo&) { OpenEnded("failed to show"); });
+        Listen(&AdFormatEvents::closed, format, [this](const AdInfo&) { OpenEnded("closed"); });
     }
     Service().Load(AdFormat::AppOpen, openId);
+}
+
+void AdManager::OpenEnded(const char* how)
+{
+    if (rewardPending) {
+        Log::Info(std::string("ads: app-open advert ") + how + ", the pending rewarded video goes on");
+        return;
+    }
+    Abandon();
 }
 
 void AdManager::Abandon()
@@ -209,12 +227,16 @@ void AdManager::BeginOverlay()
     if (timeScale == -1) {
         timeScale = Time::timeScale;
     }
+    // The overlay covers the game as the advert will: the level's clocks must not run under it.
+    Time::timeScale = 0;
 }
 
 void AdManager::BeginReward(std::function<void()> back)
 {
     BeginOverlay();
     callback = std::move(back);
+    rewardPending = true;
+    rewardUnavailable = false;
     if (Service().IsReady(AdFormat::Rewarded, rewardId)) {
         Service().EnterPlacement(rewardId, sceneId);
         Service().Show(AdFormat::Rewarded, rewardId, sceneId);
@@ -270,12 +292,21 @@ void AdManager::FinishClose()
     }
     // Taken out first: paying may start the next video, whose callback must survive.
     auto pay = std::move(callback);
-    bool earned = hadReward;
+    const bool earned = hadReward;
+    const bool asked = rewardPending;
+    const bool unavailable = rewardUnavailable;
     callback = nullptr;
     hadReward = false;
-    if (earned && pay) {
-        ++rewardsPaid;
-        pay();
+    rewardPending = false;
+    rewardUnavailable = false;
+    if (earned) {
+        if (pay) {
+            ++rewardsPaid;
+            pay();
+        }
+    } else if (asked) {
+        // The button that asked stays as it was: the player may simply try again.
+        Tips::ShowTip(LocalInit::Get(unavailable ? "AdNoVideo" : "AdClosedEarly"));
     }
 }
 

@@ -11,9 +11,10 @@ namespace tw {
 
 // The game's door to the ads service: the app-open advert once after start-up, interstitials
 // when the board asks, and rewarded videos that pay through a callback. A rewarded or app-open
-// advert covers the game with the wait overlay until it is over; the reward is paid by the
-// per-frame work in the frame after the service closes the video, never from the service's
-// own callback.
+// advert covers the game with the wait overlay, and the game stands still beneath it, until it
+// is over; the reward is paid by the per-frame work in the frame after the service closes the
+// video, never from the service's own callback. A video that could not be shown or was closed
+// early is told to the player in a toast.
 class AdManager : public Component {
 public:
     static inline AdManager* instance = nullptr;
@@ -35,6 +36,10 @@ public:
     bool rewardInited = false;
     bool openLoadShow = false;
     bool rewardLoadShow = false;
+    // A rewarded video the player asked for has not ended yet; the app-open advert keeps away.
+    bool rewardPending = false;
+    // That video failed to load or to show.
+    bool rewardUnavailable = false;
     // The wait overlay is up for an advert.
     bool waiting = false;
     // Rewards paid since start, for the QA dump.
@@ -69,6 +74,8 @@ private:
     void OnInitialized(bool success);
     // Ends the pending rewarded or app-open advert, paying nothing.
     void Abandon();
+    // The app-open advert ended or failed; it may not end a rewarded video the player waits for.
+    void OpenEnded(const char* how);
     // Listens with a handle that goes quiet once this manager is gone.
     void Listen(AdEvent AdFormatEvents::*event, AdFormat format, std::function<void(const AdInfo&)> handler);
 };

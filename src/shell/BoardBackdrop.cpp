@@ -5,6 +5,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "src/board/BoardFraming.h"
 #include "src/board/MapManager.h"
+#include "src/board/PlateCulling.h"
 
 #include <cmath>
 
@@ -37,6 +38,8 @@ void BoardPlate::LateUpdate()
     if (!extent) {
         return;
     }
+    KeepInsidePlate(*board,
+                    {extent->minX - margin, extent->maxX + margin, extent->minY - margin, extent->maxY + margin});
     float width = extent->maxX - extent->minX + 2 * margin;
     float height = extent->maxY - extent->minY + 2 * margin;
     transform().SetPosition({(extent->minX + extent->maxX) * 0.5f, (extent->minY + extent->maxY) * 0.5f, Depth});

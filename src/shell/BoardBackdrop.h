@@ -9,7 +9,8 @@ class MapManager;
 class SpriteRenderer;
 
 // The lighter rounded plate the board sits on: it follows the cells in play (all the built
-// cells when the board has no framing) and is hidden while no level is built.
+// cells when the board has no framing) and is hidden while no level is built. What is not in
+// play is drawn only inside it.
 class BoardPlate : public Component {
 public:
     MapManager* board = nullptr;

@@ -1,5 +1,6 @@
 #include "src/shell/LocalTxt.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "src/shell/LocalInit.h"
@@ -26,11 +27,7 @@ void LocalTxt::SetText()
         return;
     }
     label->richText = true;
-    std::string text = LocalInit::Get(key);
-    for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
-        text.replace(at, 2, "\n");
-    }
-    label->SetText(std::move(text));
+    label->SetText(ReplaceAll(LocalInit::Get(key), "\\n", "\n"));
 }
 
 void LocalTxt::OnEnable()

@@ -16,6 +16,7 @@
 #include "src/screens/level/LevelFailView.h"
 #include "src/screens/level/LevelReviveView.h"
 #include "src/screens/level/LevelScreenLayout.h"
+#include "src/screens/level/MechanicCard.h"
 #include "src/screens/level/PuzzlesView.h"
 #include "src/screens/meta/BuyItemView.h"
 #include "src/screens/meta/DailyView.h"
@@ -80,6 +81,8 @@ void BuildScreens(Transform* canvas, ViewManager& views)
     // over them.
     views.gameNormalView = GameNormalView::Build(canvas);
     views.gamePuzzleView = GamePuzzleView::Build(canvas);
+    // Over the level screens, under every dialog that may open during play.
+    MechanicCard::Build(canvas);
     views.puzzlesView = PuzzlesView::Build(canvas);
     views.levelReviveView = LevelReviveView::Build(canvas);
     views.levelFailView = LevelFailView::Build(canvas);

@@ -46,7 +46,7 @@ void SoundManager::Awake()
     // The scene's clip lists: every track and effect the game plays, unless set already.
     if (musics.empty() && sounds.empty()) {
         for (const char* name : MusicNames) {
-            if (auto clip = ClipLibrary::Instance().Get(name)) {
+            if (auto clip = ClipLibrary::Instance().Get(name, ClipUse::Music)) {
                 musics.push_back(std::move(clip));
             }
         }

@@ -2,8 +2,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
 #include "src/shell/SceneIndex.h"
+
+#include <algorithm>
 
 namespace tw {
 
@@ -23,18 +26,36 @@ Routine StartGame::ShowLoading()
     if (slider) {
         slider->gameObject().SetActive(true);
     }
+    // Counted in game time from the start of the frame that first shows the screen, as many of the
+    // bar's steps in one frame as that frame lasted: a wait per step would round each step up to
+    // whole frames and stretch the screen by the frame rate.
+    constexpr double Slack = 1e-7;
+    const double begin = Time::timeExact - Time::deltaTime;
+    auto passed = [begin] { return Time::timeExact - begin + Slack; };
+    const double hold = std::min<double>(Hold, loadingTime);
+    const double fill = loadingTime - hold;
+    // Game seconds per unit of the bar, so that its steps end as the hold begins.
+    const double pace = loadingTime > 0 ? fill / loadingTime : 0;
     float elapsed = 0;
-    while (elapsed < loadingTime) {
+    for (int k = 0; elapsed < loadingTime; ++k) {
+        const double due = k * static_cast<double>(Step) * pace;
+        if (due > fill + Slack) {
+            break; // the float sum stopped growing on a very long loading time
+        }
+        while (passed() < due) {
+            co_await NextFrame{};
+        }
         elapsed += Step;
         if (slider) {
             slider->SetValue(elapsed);
         }
-        co_await WaitForSeconds{Step};
     }
     if (slider) {
         slider->SetValue(loadingTime);
     }
-    co_await WaitForSeconds{0.1f};
+    while (passed() < loadingTime) {
+        co_await NextFrame{};
+    }
     Engine::Get().LoadScene(SceneIndex::Main);
 }
 

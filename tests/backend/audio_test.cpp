@@ -152,6 +152,47 @@ TEST_F(AudioTest, MixerPlaysLoopsAndStopsThemOnTheDummyDriver)
     EXPECT_EQ(mixer->LoadClip(assets.Path() / "sounds/none.wav", "none"), nullptr);
 }
 
+TEST_F(AudioTest, MusicIsStreamedAndEffectsAreDecoded)
+{
+    EXPECT_TRUE(ClipLibrary::Instance().Get("bg_home", ClipUse::Music)->streamed);
+    EXPECT_FALSE(ClipLibrary::Instance().Get("bg_home")->streamed);
+    EXPECT_FALSE(ClipLibrary::Instance().Get("Button")->streamed);
+    EXPECT_NEAR(ClipLibrary::Instance().Get("bg_home", ClipUse::Music)->duration, 2.0, 1e-3);
+}
+
+// One music stream at a time, and it is no one-shot: the silent device keeps the mixer's rules
+// so that headless runs and the dump tell what a player would hear.
+TEST_F(AudioTest, OneStreamSoundsAtATimeAndNeverAsAOneShot)
+{
+    auto stream = ClipLibrary::Instance().Get("bg_home", ClipUse::Music);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto mixer = SdlAudioDevice::Open();
+    ASSERT_NE(mixer, nullptr);
+    auto mixed = mixer->StreamClip(assets.Path() / "sounds/bg_home.wav", "bg_home");
+    ASSERT_NE(mixed, nullptr);
+    EXPECT_TRUE(mixed->streamed);
+    struct Device {
+        AudioDevice& device;
+        std::shared_ptr<AudioClip> clip;
+    };
+    for (Device d : {Device{silent, stream}, Device{*mixer, mixed}}) {
+        int first = d.device.OpenSource("music"), second = d.device.OpenSource("other");
+        d.device.Play(first, d.clip, true);
+        EXPECT_TRUE(d.device.IsPlaying(first));
+        d.device.Play(second, d.clip, true);
+        EXPECT_FALSE(d.device.IsPlaying(first)) << "the second stream took the first one's place";
+        EXPECT_TRUE(d.device.IsPlaying(second));
+        d.device.PlayOneShot(first, d.clip, 1);
+        EXPECT_FALSE(d.device.IsPlaying(first));
+        d.device.Stop(second);
+        EXPECT_FALSE(d.device.IsPlaying(second));
+        d.device.CloseSource(first);
+        d.device.CloseSource(second);
+    }
+    EXPECT_TRUE(silent.recentEffects().empty()) << "a stream is not an effect";
+    EXPECT_EQ(mixer->StreamClip(assets.Path() / "sounds/none.wav", "none"), nullptr);
+}
+
 TEST_F(AudioTest, NoSoundDeviceIsOneLogLineAndNoMixer)
 {
     test::LogCapture log;

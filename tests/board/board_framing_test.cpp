@@ -215,3 +215,36 @@ TEST_F(FramingTest, LevelOnesHolesAreAtLeastTheTouchTarget)
         }
     }
 }
+
+// Puzzle 1 started with 3 of its 33 first-group cells off the screen, puzzle 20 with 9 of 23:
+// a group wider than the play area scrolled, with nothing to say so.
+TEST_F(FramingTest, EveryShippedPuzzlesFirstGroupFitsWholeAndCentred)
+{
+    for (int puzzle : {1, 20}) {
+        SCOPED_TRACE("puzzle " + std::to_string(puzzle));
+        std::ifstream in(std::filesystem::path(TW_SOURCE_DIR) /
+                         ("assets/maps/puzzle_" + std::to_string(puzzle) + ".json"));
+        std::stringstream text;
+        text << in.rdbuf();
+        ASSERT_FALSE(text.str().empty());
+        WriteLevel("puzzle_" + std::to_string(puzzle), text.str());
+        Prefs::Instance().SetString("ipuzzle", "");
+        DataCenter::Init();
+        Open(Config::GameModel::Puzzle, puzzle);
+        Settle();
+        Engine::Get().StepSeconds(BoardFraming::LayerChange);
+        const BlockMap* group = board->GetMapLayer()->Find(board->GetNowGroup());
+        ASSERT_NE(group, nullptr);
+        float left = 1e9f, right = -1e9f;
+        for (const auto& [key, block] : *group) {
+            EXPECT_TRUE(InView(*block)) << "cell " << key << " is cut off";
+            left = std::min(left, ScreenOf(*block).x);
+            right = std::max(right, ScreenOf(*block).x);
+        }
+        EXPECT_NEAR((left + right) * 0.5f, Screen::width * 0.5f, 2) << "centred";
+        const Vec2 before = View();
+        DragCameraBy({5, 0});
+        Engine::Get().Step();
+        EXPECT_NEAR(View().x, before.x, 1e-3) << "a group that fits stays still";
+    }
+}

@@ -1,6 +1,8 @@
 // What the board asks of the game above it, through its host.
 #include "BoardFixture.h"
 
+#include <algorithm>
+
 using namespace tw;
 using namespace tw::test;
 
@@ -63,6 +65,56 @@ TEST_F(BoardTest, ALockedAdHolePaysOutOnlyWhenTheRewardedAdvertIsWatched)
     EXPECT_EQ(host.tasks, std::vector<ITask::TaskType>{ITask::TaskType::Ads});
     EXPECT_EQ(board->clickCount, 0);
 }
+
+// An advert watched for an ad hole while its layer clears: the piece that asked is gone, so
+// the reward used to open nothing.
+struct ClearingCase {
+    const char* name;
+    int layers;
+    // Solving the layer comes before the tap on its ad hole, or while the video plays.
+    bool solvedBeforeTap;
+    bool asked;
+    bool opensNextLayersHole;
+    bool tellsWhy;
+};
+
+class AdHoleClearingTest : public BoardTest, public ::testing::WithParamInterface<ClearingCase> {};
+
+TEST_P(AdHoleClearingTest, AWatchedAdvertOpensASpareHoleOrSaysWhyNot)
+{
+    const ClearingCase& c = GetParam();
+    const std::string layer = LayerJson({{0, 0, B, R}, {1, 0, R, ""}, {2, 0, "", "", 1}});
+    WriteLevel("normal_2", c.layers == 2 ? LevelJson(3, 1, {layer, layer}) : LevelJson(3, 1, {layer}));
+    Open(Config::GameModel::Normal, 2);
+    ScrewItem* adHole = At(2, 0)->screwItem.Get();
+    if (c.solvedBeforeTap) {
+        Move(0, 0, 1, 0);
+    }
+    adHole->OnTap();
+    EXPECT_EQ(static_cast<bool>(host.reward), c.asked);
+    if (!host.reward) {
+        return;
+    }
+    Move(0, 0, 1, 0);
+    Settle();
+    if (c.layers == 2) {
+        ASSERT_EQ(board->nowLayerIndex, 1) << "the layer has cleared";
+    } else {
+        ASSERT_EQ(complete->shows, 1) << "the level is won";
+    }
+    host.reward();
+    if (c.opensNextLayersHole) {
+        EXPECT_FALSE(At(2, 0)->mapItem->locked);
+    }
+    EXPECT_EQ(std::count(host.tips.begin(), host.tips.end(), "AdHoleGone"), c.tellsWhy ? 1 : 0);
+    EXPECT_EQ(std::count(host.tasks.begin(), host.tasks.end(), ITask::TaskType::Ads), 1) << "the video was watched";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AdHoleClearingTest,
+                         ::testing::Values(ClearingCase{"TappedOnASolvedLayer", 2, true, false, false, false},
+                                           ClearingCase{"ClearedDuringTheVideo", 2, false, true, true, false},
+                                           ClearingCase{"LastLayerClearedDuringTheVideo", 1, false, true, false, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(BoardTest, ABoardWithoutAHostPlaysALevelToItsEndOnTheDefaults)
 {

@@ -1,6 +1,6 @@
 #include "BoardFixture.h"
 
-#include "engine/gfx/ParticleBurst.h"
+#include "engine/core/Random.h"
 
 using namespace tw;
 using namespace tw::test;
@@ -66,28 +66,35 @@ TEST_F(BoardTest, OneReviveThenTheFailDialog)
     EXPECT_EQ(fail->shows, 1);
 }
 
-TEST_F(BoardTest, AWonLevelsLastLayerLeavesTheBoardWithConfettiBehindTheDialog)
+// Pieces of the won layer used to fly a random short way and stay there, beside the dialog.
+TEST_F(BoardTest, AWonLevelsLastLayerLeavesNoPieceOnTheBoardWhateverTheSeed)
 {
-    WriteLevel("normal_7", LevelJson(2, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}})}));
-    Open(Config::GameModel::Normal, 7);
-    const Vec3 rest = At(1, 0)->trans->localPosition();
-    Move(0, 0, 1, 0);
-    Settle();
-    ASSERT_EQ(complete->shows, 1);
-    Engine::Get().StepSeconds(0.3);
-    int bursting = 0;
-    for (int i = 0; i < board->transform().childCount(); ++i) {
-        if (auto* burst = board->transform().GetChild(i)->gameObject().GetComponent<ParticleBurst>()) {
-            bursting += burst->isPlaying() ? 1 : 0;
+    WriteLevel("normal_7", LevelJson(4, 2,
+                                     {LayerJson({{0, 0, B, R},
+                                                 {1, 0, R, ""},
+                                                 {2, 0, B, B},
+                                                 {3, 0, R, R},
+                                                 {0, 1, B, B},
+                                                 {1, 1, R, R},
+                                                 {2, 1, B, B},
+                                                 {3, 1, R, R}})}));
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Random::InitState(seed);
+        Open(Config::GameModel::Normal, 7);
+        std::vector<WeakRef<GameObject>> pieces;
+        for (auto& [g, group] : *board->GetMapLayer()) {
+            for (auto& [key, block] : group) {
+                pieces.emplace_back(block->obj);
+            }
         }
-    }
-    EXPECT_GT(bursting, 0) << "confetti over the board";
-    Engine::Get().StepSeconds(0.4);
-    Vec3 now = At(1, 0)->trans->localPosition();
-    EXPECT_GT(std::abs(now.x - rest.x) + std::abs(now.y - rest.y), 1) << "the pieces fly off";
-    Engine::Get().StepSeconds(3);
-    for (int i = 0; i < board->transform().childCount(); ++i) {
-        EXPECT_EQ(board->transform().GetChild(i)->gameObject().GetComponent<ParticleBurst>(), nullptr)
-            << "the confetti is cleared away";
+        Move(0, 0, 1, 0);
+        Settle();
+        ASSERT_EQ(complete->shows, static_cast<int>(seed));
+        // The flight takes 0.5 s, as a cleared layer's does.
+        Engine::Get().StepSeconds(0.8);
+        for (auto& piece : pieces) {
+            EXPECT_FALSE(piece && !piece->IsDestroying()) << "a piece of the won layer is still on the board";
+        }
     }
 }

@@ -32,10 +32,10 @@ class BinaryTest : public ::testing::Test {
 protected:
     // Runs the binary with `args` in the test's folder (its data folder there too); the exit
     // status, with standard error kept in `err`.
-    int Run(const std::string& args)
+    int Run(const std::string& args, const std::string& dataDir = "data")
     {
-        std::string command = "cd '" + dir.Path().string() + "' && '" + Binary + "' --headless --data-dir data " + args +
-                              " 2> err.txt > out.txt";
+        std::string command = "cd '" + dir.Path().string() + "' && '" + Binary + "' --headless --data-dir '" + dataDir +
+                              "' " + args + " 2> err.txt > out.txt";
         int status = std::system(command.c_str());
         err = Slurp(dir / "err.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -143,6 +143,27 @@ TEST_F(BinaryTest, ASecondGameOnTheSameDataFolderStopsWithOneLine)
     std::fputs("quit\n", game);
     EXPECT_EQ(WEXITSTATUS(::pclose(game)), 0);
     EXPECT_EQ(Run("--frames 5"), 0) << "free again once the first game has ended: " << err;
+}
+
+TEST_F(BinaryTest, ALockThatCannotBeTakenRefusesToStart)
+{
+    // With the lock file a folder, two games once ran on one data folder and the last save won.
+    std::filesystem::create_directories(dir / "data/twistwork.lock");
+    EXPECT_EQ(Run("--frames 5"), 1);
+    EXPECT_NE(err.find("twistwork: the data folder data cannot be locked: its lock file data/twistwork.lock cannot "
+                       "be opened"),
+              std::string::npos)
+        << err;
+}
+
+TEST_F(BinaryTest, ADataFolderThatCannotBeMadeTellsThePlayerNothingIsSaved)
+{
+    // A folder under a file once saved nothing and told the player nothing.
+    Write("blocked", "a file where a folder should be");
+    Write("save.qa", "wait 1\nprefs set coin int 7\nwait 0.3\n"
+                     "expect /toasts contains \"Progress could not be saved\"\n");
+    EXPECT_EQ(Run("--ads nofill --loading-time 0.1 --script save.qa", "blocked/data"), 0) << err;
+    EXPECT_NE(err.find("Data folder unusable, nothing will be saved"), std::string::npos);
 }
 
 TEST_F(BinaryTest, ASaveThatKeepsFailingIsToldToThePlayerOnce)

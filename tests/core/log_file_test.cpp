@@ -38,3 +38,46 @@ TEST(LogFile, ALongSessionRotatesAtTheLimitKeepingOneOldFile)
     Log::SetFile({});
     Log::SetEcho(true);
 }
+
+TEST(LogFile, AnOldFileThatCannotBeReplacedStillCapsTheLiveOne)
+{
+    // With "game.log.1" a folder the log once grew past its limit for good.
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "game.log.1" / "inside");
+    Log::SetEcho(false);
+    Log::SetFile(dir.Path() / "game.log", 10'000, 0);
+    const std::string line(99, 'x');
+    for (int i = 0; i < 500; ++i) { // 50 KB in all
+        Log::Info(line);
+    }
+    Log::Info("last");
+    EXPECT_LE(std::filesystem::file_size(dir.Path() / "game.log"), 10'000u);
+    EXPECT_NE(dir.Read("game.log").find("last\n"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "game.log.1" / "inside")) << "the folder is not touched";
+    Log::SetFile({});
+    Log::SetEcho(true);
+}
+
+TEST(LogFile, NoLineTakesTheRoomTheNextSaveNeeds)
+{
+    struct Case {
+        const char* name;
+        std::uintmax_t reserve;
+        bool written;
+    };
+    for (const Case& c :
+         {Case{"no reserve", 0, true}, Case{"a reserve larger than any disk", UINTMAX_MAX / 2, false}}) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        Log::SetEcho(false);
+        Log::SetFile(dir.Path() / "game.log", Log::DefaultFileLimit, c.reserve);
+        for (int i = 0; i < 300; ++i) { // past one look at the disk
+            Log::Info(std::string(99, 'x'));
+        }
+        Log::Info("last");
+        EXPECT_EQ(dir.Read("game.log").find("last\n") != std::string::npos, c.written);
+        EXPECT_EQ(Log::Recent().back().find("last") != std::string::npos, true) << "the recent lines keep it";
+        Log::SetFile({});
+        Log::SetEcho(true);
+    }
+}

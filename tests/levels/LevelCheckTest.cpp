@@ -89,20 +89,29 @@ TEST(LevelCheck, ReportsEachRuleOfTheFormat)
     const std::string red = "#D55E00", sky = "#56B4E9";
     const std::vector<Case> cases{
         {"no layer", MapClass{}, Config::GameModel::Normal, "the level has no layer"},
-        {"two groups in a normal level",
-         OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, red, 1)}), Config::GameModel::Normal,
-         "a normal level has one group"},
-        {"a colour the board rewrites", OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, "#000000"),
-                                                   Cell(2, 0, "#000000", red)}),
+        {"two groups in a normal level", OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, red, 1)}),
+         Config::GameModel::Normal, "a normal level has one group"},
+        {"a colour the board rewrites",
+         OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, "#000000"), Cell(2, 0, "#000000", red)}),
          Config::GameModel::Normal, "redrawn as #303030"},
         {"too few holes for a colour", OneLayer({Cell(0, 0, red, ""), Cell(1, 0, sky, red), Cell(2, 0, sky, red)}),
          Config::GameModel::Normal, "colour #D55E00: 2 screws to place but only 1 holes can take them"},
         {"nothing misplaced", OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, red)}), Config::GameModel::Normal,
          "nothing to play"},
-        {"same colour in two spellings", OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, "#d55e00")}),
-         Config::GameModel::Normal, "are too alike for normal vision (distance 0.0"},
+        {"same colour in two spellings",
+         OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, "#d55e00")}), Config::GameModel::Normal,
+         "are too alike for normal vision (distance 0.0"},
         {"outside the grid", OneLayer({Cell(0, 0, red, ""), Cell(9, 0, red, sky), Cell(2, 0, sky, red)}),
          Config::GameModel::Normal, "outside the 8 x 8 grid"},
+        {"a grid the game refuses",
+         [&] {
+             MapClass level = OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, red)});
+             level.xCount = level.yCount = 65;
+             return level;
+         }(),
+         Config::GameModel::Puzzle, "the game cannot open it: a grid of 65 x 65, beyond 64 x 64"},
+        {"a cell off the board", OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(70, 0, sky, red)}),
+         Config::GameModel::Normal, "the game cannot open it: layer 0 has a cell at (70,0), off a 64 x 64 board"},
         {"unsolvable puzzle group",
          OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, red), Cell(0, 1, "#F0E442", "", 1),
                    Cell(1, 1, red, sky, 1), Cell(2, 1, sky, red, 1)}),

@@ -279,6 +279,19 @@ TEST(Prefs, ALinkedFileIsWrittenThroughToItsTarget)
     EXPECT_NE(dir.Read("elsewhere/real.json").find("\"int\": 9"), std::string::npos);
 }
 
+TEST(Prefs, ALinkedFilesLeftoverBesideItsTargetIsRemovedAtTheNextStart)
+{
+    TempDir dir;
+    dir.Write("elsewhere/real.json", R"({"coin": {"int": 4}})");
+    dir.Write("elsewhere/real.json.tmp-Kil1ed", "left by a save killed through the link");
+    dir.Write("elsewhere/other.json.tmp-Kil1ed", "not a temporary of this file");
+    std::filesystem::create_symlink("elsewhere/real.json", dir.Path() / "prefs.json");
+    Prefs prefs(dir.Path());
+    EXPECT_EQ(prefs.GetInt("coin"), 4);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "elsewhere/real.json.tmp-Kil1ed"));
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "elsewhere/other.json.tmp-Kil1ed"));
+}
+
 TEST(Prefs, AFileOfManyKeysIsReadWholeAndWrittenInItsOrder)
 {
     // 200,000 keys once took a minute to start; the speed is measured in bench/prefs_load.

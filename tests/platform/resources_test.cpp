@@ -73,6 +73,21 @@ TEST_F(ResourcesTest, ByteOrderMarkIsDropped)
     EXPECT_EQ(resources.LoadText("lang/Language_Cn"), "key==text");
 }
 
+// A file past the bound is never read into memory: sparse, so the test writes nothing.
+TEST_F(ResourcesTest, AFileOverTheSizeBoundIsALogLineAndNothing)
+{
+    assets.Write("maps/huge.json", "{}");
+    std::filesystem::resize_file(assets.Path() / "maps/huge.json", Resources::MaxTextBytes + 1);
+    assets.Write("maps/edge.json", "");
+    std::filesystem::resize_file(assets.Path() / "maps/edge.json", Resources::MaxTextBytes);
+    LogCapture log;
+    EXPECT_EQ(resources.LoadText("maps/huge"), std::nullopt);
+    EXPECT_TRUE(log.Contains("huge.json is 16777217 bytes, more than the 16777216 a resource may have"));
+    auto edge = resources.LoadText("maps/edge");
+    ASSERT_TRUE(edge.has_value());
+    EXPECT_EQ(edge->size(), Resources::MaxTextBytes);
+}
+
 TEST_F(ResourcesTest, NamesLeavingTheAssetsAreRefused)
 {
     // A file just outside the assets folder that a bad name would reach.

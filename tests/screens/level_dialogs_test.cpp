@@ -1,6 +1,8 @@
 #include "ScreenFixture.h"
 
+#include "engine/ui/Image.h"
 #include "src/screens/level/CoinBurst.h"
+#include "src/screens/level/ConfettiShower.h"
 
 using namespace tw;
 using namespace tw::test;
@@ -47,6 +49,28 @@ TEST_F(CompleteTest, PlainTakePaysTheLevelCoinsOnceAndClosesTwoSecondsLater)
     EXPECT_EQ(board->mapIndex, 2) << "the next level opens on the level screen";
     EXPECT_TRUE(normal->gameObject().activeSelf());
     EXPECT_EQ(home->shows, 0);
+}
+
+// The confetti used to burst in the world, under the dialog's dimmed backdrop.
+TEST_F(CompleteTest, ConfettiFliesOverTheDimmedBoardAndUnderTheCard)
+{
+    Win(1);
+    StepSeconds(0.5);
+    ASSERT_NE(complete->confetti, nullptr);
+    Transform& root = complete->transform();
+    Transform* shower = &complete->confetti->transform();
+    ASSERT_EQ(shower->parent(), &root) << "drawn after the backdrop, which is the dialog's own image";
+    Transform* card = root.Find("Card");
+    ASSERT_NE(card, nullptr);
+    EXPECT_LT(shower->GetSiblingIndex(), card->GetSiblingIndex()) << "drawn before the card";
+    int seen = 0;
+    for (const auto& piece : complete->confetti->gameObject().children()) {
+        const Image* image = piece->GetComponent<Image>();
+        seen += piece->activeInHierarchy() && image && image->color().a > 0 ? 1 : 0;
+    }
+    EXPECT_GT(seen, 0) << "confetti in the air half a second after the win";
+    StepSeconds(2);
+    EXPECT_EQ(complete->confetti->Flying(), 0) << "and cleared away";
 }
 
 TEST_F(CompleteTest, TheLevelBeforeTheLastGoesHomeInsteadOfChaining)

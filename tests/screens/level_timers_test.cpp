@@ -134,3 +134,46 @@ TEST_F(ScreenTest, TheClockTurnsRedAndBeatsForItsLastTenSeconds)
     normal->StartTimer();
     EXPECT_EQ(normal->timeoutTxt->color().g, 1) << "a full clock is white again";
 }
+
+// The stand-in advert let game time run beneath it: a video for an ad hole cost its 5 s of the
+// level timer, and an app-open advert over a level ate the timer too.
+struct AdvertOverLevelCase {
+    const char* name;
+    void (*show)();
+};
+
+class AdvertOverLevelTest : public ScreenTest, public ::testing::WithParamInterface<AdvertOverLevelCase> {};
+
+TEST_P(AdvertOverLevelTest, TheLevelClocksStandStillUnderAnAdvertAndRunOnAfter)
+{
+    InstallAds("fill");
+    Play(1);
+    LocalAdsProvider::Installed()->SetAutoClose(false);
+    normal->ShowMoveOut(true);
+    ASSERT_EQ(TextOf(normal->timeoutTxt), "04:59");
+    ASSERT_EQ(TextOf(normal->outmovesTxt), "11s");
+    GetParam().show();
+    for (int frame = 0; frame < 60 && !LocalAdsProvider::Installed()->IsShowing(); ++frame) {
+        Engine::Get().Step(); // the app-open and interstitial adverts load first, in 0.1 s
+    }
+    ASSERT_TRUE(LocalAdsProvider::Installed()->IsShowing());
+    StepSeconds(20);
+    EXPECT_EQ(TextOf(normal->timeoutTxt), "04:59");
+    EXPECT_EQ(TextOf(normal->outmovesTxt), "11s");
+    EXPECT_FALSE(revive->gameObject().activeSelf());
+
+    LocalAdsProvider::Installed()->SetAutoClose(true);
+    for (int frame = 0; frame < 60 && LocalAdsProvider::Installed()->IsShowing(); ++frame) {
+        Engine::Get().Step();
+    }
+    ASSERT_FALSE(LocalAdsProvider::Installed()->IsShowing());
+    StepSeconds(3.2);
+    EXPECT_EQ(TextOf(normal->outmovesTxt), "8s") << "the countdown runs on where it was";
+    EXPECT_EQ(TextOf(normal->timeoutTxt), "04:56");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, AdvertOverLevelTest,
+                         ::testing::Values(AdvertOverLevelCase{"Rewarded", [] { AdManager::ShowReward([] {}); }},
+                                           AdvertOverLevelCase{"AppOpen", [] { AdManager::instance->LoadOpen(true); }},
+                                           AdvertOverLevelCase{"Interstitial", [] { AdManager::ShowInsert(); }}),
+                         [](const auto& param) { return std::string(param.param.name); });

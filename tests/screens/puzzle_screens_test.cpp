@@ -4,6 +4,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/UIQuery.h"
 #include "src/screens/level/GamePuzzleView.h"
+#include "src/screens/level/PuzzlePicture.h"
 #include "src/screens/level/PuzzlesView.h"
 #include "tests/platform/LogCapture.h"
 
@@ -325,6 +326,91 @@ TEST_F(PuzzleScreenTest, GalleryItemOfAMissingOrBrokenPuzzleFileStaysEmptyAndLoc
     EXPECT_EQ(lines, 2) << "one line per bad file";
     gallery->ClickItem(1);
     EXPECT_FALSE(puzzle->gameObject().activeSelf()) << "a locked item opens nothing";
+}
+
+// The gallery offers only what the board would open: a level the board refuses is an empty,
+// locked slot with a line, not a picture that overflows or a tile that cannot be played.
+TEST_F(PuzzleScreenTest, GalleryItemOfALevelTheBoardRefusesIsAnEmptyLockedSlot)
+{
+    struct Case {
+        const char* name;
+        std::string json;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a 65 x 65 picture", TwoGroups(65, 65), "a grid of 65 x 65"},
+        {"a grid of a billion", TwoGroups(1'000'000'000, 2), "a grid of 1000000000 x 2"},
+        {"a cell far off the board", PuzzleJson(4, 2, {{0, 0, 1, Red, Blue}, {2'000'000'000, 0, 1, Blue, ""}}),
+         "has a cell at (2000000000,0)"},
+        {"no layers", R"({"version":"t","xCount":4,"yCount":2,"layers":[]})", "no layers"},
+        {"an empty file", "", "puzzle_6 is unreadable"},
+    };
+    // Puzzle 1 is good; each case is the puzzle after it, and every one before it is completed.
+    Tuning().MaxPuzzle = 1 + static_cast<int>(std::size(cases));
+    WritePuzzle(1, TwoGroups());
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        WritePuzzle(static_cast<int>(i) + 2, cases[i].json);
+        Complete(static_cast<int>(i));
+    }
+    LogCapture log;
+    OpenGallery();
+    ASSERT_EQ(gallery->objs.size(), 1 + std::size(cases));
+    EXPECT_TRUE(gallery->objs[0]->Find("Icon")->gameObject().activeSelf()) << "the good one is drawn";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        Transform* item = gallery->objs[i + 1];
+        EXPECT_FALSE(item->Find("Icon")->gameObject().activeSelf()) << "no solid tile in the slot";
+        EXPECT_TRUE(item->Find("locked")->gameObject().activeSelf());
+        EXPECT_FALSE(item->Find("ClickItem" + std::to_string(i + 2))->gameObject().activeSelf());
+        EXPECT_TRUE(log.Contains(cases[i].why));
+    }
+}
+
+// Places are keyed by the grid they are on: a cell past the grid is not drawn, and cannot take
+// the place of one inside it.
+TEST(PuzzlePicture, CellsOffTheGridAreLeftOutAndHideNoCellOnIt)
+{
+    MapLayer layer;
+    layer.mapItems = {MapItem{}, MapItem{}, MapItem{}};
+    layer.mapItems[0].x = 0;
+    layer.mapItems[0].y = 100000;
+    layer.mapItems[0].hole = Red;
+    layer.mapItems[1].x = 2'000'000'000;
+    layer.mapItems[1].y = 0;
+    layer.mapItems[1].hole = Red;
+    layer.mapItems[2].x = 1;
+    layer.mapItems[2].y = 0;
+    layer.mapItems[2].hole = Blue;
+    auto sprite = DrawPuzzlePicture(layer, 4, 2, 2, std::nullopt, "off_grid");
+    ASSERT_NE(sprite, nullptr);
+    const Texture& picture = *sprite->texture;
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 0; y < 4; ++y) {
+            const Color want = x / 2 == 1 && y / 2 == 0 ? Color::FromBytes(0x00, 0x72, 0xB2) : Color::Clear();
+            EXPECT_TRUE(Same(picture.GetPixel(x, y), want)) << x << "," << y;
+        }
+    }
+}
+
+// Closing the gallery while its items pop in ends the routine; the next visit makes the rest.
+TEST_F(PuzzleScreenTest, GalleryHiddenWhileItMakesItsItemsMakesTheRestNextTime)
+{
+    Tuning().MaxPuzzle = 8;
+    for (int i = 1; i <= 8; ++i) {
+        WritePuzzle(i, TwoGroups());
+    }
+    ViewBase::Open(gallery);
+    Engine::Get().StepSeconds(0.5);
+    ASSERT_LT(gallery->objs.size(), 8u) << "still making them";
+    gallery->Hide();
+    OpenGallery();
+    ASSERT_EQ(gallery->objs.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(gallery->objs[i]->gameObject().name(), "Item" + std::to_string(i + 1));
+        EXPECT_EQ(gallery->objs[i]->localScale().x, 1) << "item " << i + 1 << " whole";
+    }
+    EXPECT_TRUE(gallery->btnBack->activeSelf());
+    EXPECT_TRUE(gallery->objs[0]->Find("ClickItem1")->gameObject().activeSelf());
 }
 
 TEST_F(PuzzleScreenTest, GalleryItemOpensItsPuzzleAndTheBackButtonGoesHome)

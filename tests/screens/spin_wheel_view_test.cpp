@@ -262,6 +262,114 @@ TEST_F(SpinWheelViewTest, AnAdvertWithoutItsRewardDoesNotSpin)
     EXPECT_FALSE(WinShown());
 }
 
+// A spin stored while the device clock ran ahead waits one day from now once the clock is
+// set right, never the days until the stored time.
+TEST_F(SpinWheelViewTest, AStoredSpinTimeInTheFutureWaitsNoMoreThanADay)
+{
+    const char* const stored[] = {"3/6/2026 9:00:00 AM", "3/5/2027 9:00:00 AM", "12/31/9999 11:59:59 PM"};
+    for (const char* time : stored) {
+        SCOPED_TRACE(time);
+        Clock::Set(Start);
+        Prefs::Instance().SetString("LastSpinTime", time);
+        Show();
+        Engine::Get().Step();
+        EXPECT_FALSE(FreeShown());
+        EXPECT_NE(view->nextFreeText->text().find(" 24:00:00"), std::string::npos) << view->nextFreeText->text();
+        view->Hide();
+
+        Clock::Set(Start.AddSeconds(24 * 3600));
+        Show();
+        EXPECT_TRUE(FreeShown());
+        view->Hide();
+    }
+}
+
+// The free spin that comes due while an advert spin is on its way stays hidden until the
+// spin's prize is claimed: a tap on it mid-spin would do nothing.
+TEST_F(SpinWheelViewTest, TheFreeSpinDueDuringAnAdvertSpinWaitsForTheSpinToEnd)
+{
+    InstallAds("fill");
+    Prefs::Instance().SetString("LastSpinTime", "3/4/2026 9:00:01 AM");
+    Show();
+    ASSERT_TRUE(AdvertShown());
+    Click(view->gameObject(), "ClickSpinWithAD");
+    Clock::Set(Start.AddSeconds(2));
+    for (int i = 0; i < 300 && !view->spinning; ++i) {
+        Engine::Get().Step();
+    }
+    ASSERT_TRUE(view->spinning);
+    EXPECT_FALSE(FreeShown());
+    Engine::Get().Step();
+    EXPECT_FALSE(FreeShown());
+    ASSERT_GT(FramesToWin(), 0);
+    EXPECT_FALSE(FreeShown());
+    Click(view->gameObject(), "OnTapToClaimButton");
+    Engine::Get().Step();
+    EXPECT_TRUE(FreeShown());
+}
+
+// An advert spin whose video ends while the wheel turns, or after the screen was closed, used
+// to be dropped: watched, but no spin and no task.
+struct OwedSpinCase {
+    const char* name;
+    bool closeScreen;
+};
+
+class OwedSpinTest : public SpinWheelViewTest, public ::testing::WithParamInterface<OwedSpinCase> {
+protected:
+    static int Progress(ITask::TaskType type)
+    {
+        for (const Task& task : LogicManager::Tasks().tasks) {
+            if (task.tType == type) {
+                return Data().GetTaskProgress(task.index).pg;
+            }
+        }
+        return -1;
+    }
+};
+
+TEST_P(OwedSpinTest, AWatchedAdvertSpinTurnsTheWheelOnceItIsFreeAndCountsAtOnce)
+{
+    logic->config.itask.tasks = {Task{0, 5, ITask::TaskType::Ads, ITask::RewardType::Coin, "coin", 10, "TaskDescAds"},
+                                 Task{1, 5, ITask::TaskType::Spinwheel, ITask::RewardType::Coin, "coin", 10,
+                                      "TaskDescSpinwheel"}};
+    InstallAds("fill");
+    Show();
+    ASSERT_TRUE(FreeShown());
+    const int ads = Progress(ITask::TaskType::Ads);
+    const int spins = Progress(ITask::TaskType::Spinwheel);
+    ASSERT_GE(ads, 0);
+    ASSERT_GE(spins, 0);
+    view->ClickSpinWithAD();
+    if (GetParam().closeScreen) {
+        view->ClickClose();
+    } else {
+        view->ClickSpinWithCoins();
+    }
+    Engine::Get().StepSeconds(1.5); // the video plays to its end and pays
+    ASSERT_EQ(AdManager::instance->rewardsPaid, 1);
+    EXPECT_EQ(Progress(ITask::TaskType::Ads), ads + 1);
+    EXPECT_EQ(Progress(ITask::TaskType::Spinwheel), spins + (GetParam().closeScreen ? 1 : 2));
+
+    if (GetParam().closeScreen) {
+        Show();
+    } else {
+        ASSERT_GT(FramesToWin(), 0);
+        Click(view->gameObject(), "OnTapToClaimButton");
+    }
+    Engine::Get().Step();
+    EXPECT_TRUE(view->spinning) << "the watched spin turns the wheel";
+    ASSERT_GT(FramesToWin(), 0);
+    Click(view->gameObject(), "OnTapToClaimButton");
+    Engine::Get().Step();
+    EXPECT_FALSE(view->spinning) << "one video, one spin";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OwedSpinTest,
+                         ::testing::Values(OwedSpinCase{"WhileTheWheelTurns", false},
+                                           OwedSpinCase{"AfterTheScreenClosed", true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 // The art under the pointer is the prize the wheel pays: for every sector, turn the wheel to it
 // and look at which label, icon and wedge sit at the top of the screen.
 TEST_F(SpinWheelViewTest, TheSectorUnderThePointerShowsThePrizeItPays)

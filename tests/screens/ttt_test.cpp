@@ -138,6 +138,51 @@ TEST_F(TttTest, SaveWritesANewFileUnderResourcesWithOtherLayersAsTheyWereAndLeav
     EXPECT_TRUE(ReadMapClass(ReadAll(path)));
 }
 
+// Through a linked folder or file the tool once wrote over a file outside the data folder.
+TEST_F(TttTest, SaveFollowsNoLinkOutOfTheDataFolder)
+{
+    struct Case {
+        const char* name;
+        const char* link;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"a linked maps folder", "Resources/maps", "elsewhere"},
+        {"a linked new file", "Resources/maps/tiny_new.txt", "elsewhere/tiny_new.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir outside;
+        outside.Write("elsewhere/tiny_new.txt", "another program's file");
+        std::filesystem::remove_all(data.Path() / "Resources");
+        std::filesystem::create_directories((data.Path() / c.link).parent_path());
+        std::filesystem::create_symlink(outside.Path() / c.target, data.Path() / c.link);
+        tool->ClickTest();
+        tool->ClickSave();
+        EXPECT_EQ(outside.Read("elsewhere/tiny_new.txt"), "another program's file");
+        EXPECT_TRUE(tool->writtenPath().empty()) << tool->writtenPath();
+        int files = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(outside.Path() / "elsewhere")) {
+            ++files;
+        }
+        EXPECT_EQ(files, 1) << "no temporary or new file beside the link's target";
+    }
+}
+
+// The temporary beside a saved file once had a name 11 bytes longer than the file's, so that
+// level names of 244 to 247 bytes could not be saved.
+TEST_F(TttTest, ALevelNameUpToTheLongestAFileMayHaveIsSaved)
+{
+    const std::string name(247, 'n'); // "_new.txt" makes the longest name a folder takes
+    assets.Write("maps/" + name + ".txt", Tiny);
+    tool->fileName = "maps/" + name;
+    tool->ClickTest();
+    tool->ClickSave();
+    const auto path = data.Path() / "Resources" / "maps" / (name + "_new.txt");
+    EXPECT_EQ(tool->writtenPath(), path);
+    EXPECT_TRUE(ReadMapClass(ReadAll(path)));
+}
+
 TEST_F(TttTest, CheckListsTheCheckersLinesOrSaysThereAreNone)
 {
     tool->ClickCheck();

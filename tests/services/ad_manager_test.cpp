@@ -1,7 +1,13 @@
 #include "tests/services/AdsFixture.h"
 
 #include "engine/platform/Inspector.h"
+#include "src/shell/LocalInit.h"
 #include "tests/platform/LogCapture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace tw::test {
 namespace {
@@ -58,6 +64,105 @@ INSTANTIATE_TEST_SUITE_P(Modes, RewardFlowTest,
                          ::testing::Values(RewardCase{"fill", 1}, RewardCase{"nofill", 0}, RewardCase{"loadfail", 0},
                                            RewardCase{"showfail", 0}, RewardCase{"noreward", 0}),
                          [](const auto& param) { return std::string(param.param.mode); });
+
+// A video that could not be shown, or was closed early, used to end in silence.
+struct ToastCase {
+    const char* name;
+    const char* mode;
+    SystemLanguage language;
+    const char* toast; // none when empty
+};
+
+class RewardToastTest : public AdManagerTest, public ::testing::WithParamInterface<ToastCase> {
+protected:
+    void SetUp() override
+    {
+        AdManagerTest::SetUp();
+        const auto shipped = std::filesystem::path(TW_SOURCE_DIR) / "assets/lang";
+        for (const char* file : {"Language_En.txt", "Language_Zh.txt"}) {
+            std::ifstream in(shipped / file, std::ios::binary);
+            assets.Write(std::string("lang/") + file, std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+        LocalInit::Init(GetParam().language, true);
+    }
+
+    void TearDown() override
+    {
+        std::filesystem::remove_all(assets.Path() / "lang");
+        LocalInit::Init(SystemLanguage::English, true);
+        AdManagerTest::TearDown();
+    }
+};
+
+TEST_P(RewardToastTest, AVideoThatPaysNothingSaysWhyOnceAndTheNextOneStillPays)
+{
+    const ToastCase& c = GetParam();
+    LogCapture log;
+    StartServices(c.mode);
+    EXPECT_FALSE(log.Contains("toast:")) << "the player asked for nothing yet";
+    AskReward();
+    Engine::Get().StepSeconds(2);
+    const std::string expected = std::string("toast: ") + c.toast;
+    if (*c.toast) {
+        EXPECT_EQ(paid, 0);
+        auto told = std::count_if(log.lines.begin(), log.lines.end(),
+                                  [&](const std::string& line) { return line.find(expected) != std::string::npos; });
+        EXPECT_EQ(told, 1) << expected;
+    } else {
+        EXPECT_EQ(paid, 1);
+        EXPECT_FALSE(log.Contains("toast:"));
+    }
+    ads->SetMode("fill");
+    AskReward();
+    Engine::Get().StepSeconds(3);
+    EXPECT_EQ(paid, *c.toast ? 1 : 2) << "asking again works";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RewardToastTest,
+                         ::testing::Values(ToastCase{"Fill", "fill", SystemLanguage::English, ""},
+                                           ToastCase{"NoFill", "nofill", SystemLanguage::English,
+                                                     "No video is available right now. Try again in a moment."},
+                                           ToastCase{"LoadFail", "loadfail", SystemLanguage::English,
+                                                     "No video is available right now. Try again in a moment."},
+                                           ToastCase{"ShowFail", "showfail", SystemLanguage::English,
+                                                     "No video is available right now. Try again in a moment."},
+                                           ToastCase{"NoReward", "noreward", SystemLanguage::English,
+                                                     "The video was closed early: no reward."},
+                                           ToastCase{"NoFillChinese", "nofill", SystemLanguage::Chinese,
+                                                     "暂时没有可播放的视频，请稍后再试。"},
+                                           ToastCase{"NoRewardChinese", "noreward", SystemLanguage::Chinese,
+                                                     "视频提前关闭，没有获得奖励。"}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// An app-open advert that finished loading while a rewarded video played, or loaded, failed to
+// show and took the video's reward down with it.
+struct AppOpenCase {
+    const char* name;
+    bool videoReady;
+};
+
+class AppOpenDuringVideoTest : public AdManagerTest, public ::testing::WithParamInterface<AppOpenCase> {};
+
+TEST_P(AppOpenDuringVideoTest, AnAppOpenAdvertLoadingDuringARewardedVideoKeepsItsReward)
+{
+    StartServices();
+    if (!GetParam().videoReady) {
+        AskReward(); // takes the preloaded video
+        Engine::Get().StepSeconds(2);
+        ASSERT_EQ(paid, 1);
+    }
+    const int before = paid;
+    AskReward();
+    AdManager::instance->LoadOpen(true);
+    Engine::Get().StepSeconds(3);
+    EXPECT_EQ(paid, before + 1);
+    EXPECT_FALSE(AdManager::instance->waiting);
+    EXPECT_FALSE(ads->IsShowing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppOpenDuringVideoTest,
+                         ::testing::Values(AppOpenCase{"VideoOnScreen", true}, AppOpenCase{"VideoLoading", false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(AdManagerTest, WithNoVideoReadyTheOverlayStaysUpWhileOneLoadsThenItPlaysAndPays)
 {

@@ -111,6 +111,39 @@ TEST_F(AnalyticsTest, EveryEventIsOneJsonLineInTheDataFolder)
     EXPECT_EQ(log->Dump()[1], json::Value::parse(lines[1]));
 }
 
+// The event file once grew without end and filled a small disk, so that saves failed.
+TEST_F(AnalyticsTest, TheEventFileIsCappedAndLeavesTheRoomASaveNeeds)
+{
+    struct Case {
+        const char* name;
+        bool oldIsFolder;
+        std::uintmax_t reserve;
+        bool lastWritten;
+    };
+    for (const Case& c :
+         {Case{"an old file to replace", false, 0, true}, Case{"an old copy that is a folder", true, 0, true},
+          Case{"a reserve larger than any disk", false, UINTMAX_MAX / 2, false}}) {
+        SCOPED_TRACE(c.name);
+        TempDir data;
+        if (c.oldIsFolder) {
+            std::filesystem::create_directories(data.Path() / "analytics.jsonl.1");
+        }
+        AnalyticsSink::Install(std::make_unique<LocalAnalytics>(data.Path(), c.reserve));
+        auto* log = LocalAnalytics::Installed();
+        const std::string padding(900, 'p');
+        for (int i = 0; i < 600; ++i) { // past 512 KB
+            log->SendEvent("level_2", {{"pad", padding}});
+        }
+        log->SendEvent("last", {});
+        const auto file = data.Path() / LocalAnalytics::FileName;
+        if (std::filesystem::exists(file)) {
+            EXPECT_LE(std::filesystem::file_size(file), LocalAnalytics::FileLimit + 1024);
+        }
+        EXPECT_EQ(data.Read(LocalAnalytics::FileName).find("\"event\":\"last\"") != std::string::npos, c.lastWritten);
+        EXPECT_EQ(log->Sent().size(), 601u) << "every event kept in memory";
+    }
+}
+
 TEST_F(AnalyticsTest, ALogThatCannotBeWrittenKeepsTheEventsInMemory)
 {
     TempDir data;

@@ -101,6 +101,32 @@ TEST_F(LocalAdsTest, TheCountdownRunsWhileTheGameIsPaused)
     EXPECT_EQ(seen, (std::vector<std::string>{"loaded", "impression", "rewardEarned", "closed"}));
 }
 
+class AdvertPauseTest : public LocalAdsTest, public ::testing::WithParamInterface<AdFormat> {};
+
+// A real advert stops the game beneath it; the stand-in let game time run.
+TEST_P(AdvertPauseTest, GameTimeStandsStillWhileAnAdvertShowsAndRunsAtItsOldScaleAfter)
+{
+    Time::timeScale = 0.5f;
+    ads->Load(GetParam(), "unit");
+    Engine::Get().StepSeconds(0.3);
+    ASSERT_TRUE(ads->IsReady(GetParam(), "unit"));
+    ads->Show(GetParam(), "unit", "place");
+    ASSERT_TRUE(ads->IsShowing());
+    const double shownAt = Time::timeExact;
+    for (int frame = 0; ads->IsShowing() && frame < 600; ++frame) {
+        Engine::Get().Step();
+    }
+    ASSERT_FALSE(ads->IsShowing());
+    EXPECT_DOUBLE_EQ(Time::timeExact, shownAt);
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.5f);
+    Engine::Get().Step();
+    EXPECT_GT(Time::timeExact, shownAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, AdvertPauseTest,
+                         ::testing::Values(AdFormat::AppOpen, AdFormat::Interstitial, AdFormat::Rewarded),
+                         [](const auto& param) { return std::string(AdFormatName(param.param)); });
+
 TEST_F(LocalAdsTest, ThePlaceholderCoversEverythingCountsDownAndHasACloseButton)
 {
     ads->SetAutoClose(false);

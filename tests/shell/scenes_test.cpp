@@ -79,12 +79,45 @@ TEST_F(ScenesTest, TheBarTakes401StepsOf002SecondsAndIsFullWhenTheMainSceneOpens
     });
     EXPECT_FALSE(StartGame::inited);
 
-    // Each wait of 0.02 s spans two frames of 1/60 s; 401 steps need about 802 frames.
+    // 401 steps in 8 s of 1/60 s frames: 480 frames.
     ASSERT_TRUE(RunUntilMainScene(900));
     EXPECT_TRUE(StartGame::inited);
     EXPECT_EQ(steps, 401);
     EXPECT_FLOAT_EQ(valueAtMainScene, 8);
 }
+
+struct LoadingCase {
+    const char* name;
+    double loadingTime;
+    double frame;
+};
+
+class LoadingTimeTest : public ScenesTest, public ::testing::WithParamInterface<LoadingCase> {};
+
+// A wait per step of the bar lasted two 1/60 s frames: the 8 s screen took 13.4 s.
+TEST_P(LoadingTimeTest, TheLoadingScreenLastsTheTimeItNamesWithinOneFrame)
+{
+    const LoadingCase c = GetParam();
+    Engine::Get().RegisterScene(SceneIndex::Main, [] {});
+    Engine::Get().RegisterScene(SceneIndex::Loading, [&] { StartGame::Build(static_cast<float>(c.loadingTime)); });
+    Engine::Get().LoadScene(SceneIndex::Loading);
+    int frames = 0;
+    while (Engine::Get().activeSceneIndex() != SceneIndex::Main && frames < 100000) {
+        Engine::Get().Step(c.frame);
+        ++frames;
+    }
+    const double shown = frames * c.frame;
+    EXPECT_GE(shown, c.loadingTime - 1e-6);
+    EXPECT_LE(shown, c.loadingTime + c.frame + 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, LoadingTimeTest,
+                         ::testing::Values(LoadingCase{"Default60Hz", 8, 1.0 / 60},
+                                           LoadingCase{"Default30Hz", 8, 1.0 / 30},
+                                           LoadingCase{"Default144Hz", 8, 1.0 / 144},
+                                           LoadingCase{"SlowFrames", 8, 0.25}, LoadingCase{"Short60Hz", 0.1, 1.0 / 60},
+                                           LoadingCase{"Long60Hz", 30, 1.0 / 60}, LoadingCase{"None", 0, 1.0 / 60}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ScenesTest, TheMainSceneOpenedFirstGoesThroughTheLoadingScene)
 {

@@ -5,9 +5,13 @@
 #include "tools/levelkit/NormalGenerator.h"
 #include "tools/levelkit/PuzzleGenerator.h"
 
+#include "engine/core/Log.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace tw;
@@ -27,13 +31,66 @@ std::optional<T> ReadRecipes(const fs::path& path)
     return book;
 }
 
-bool Write(const fs::path& path, const MapClass& level)
+// Counts the errors the generators log while it lives: each is a level that must not be written.
+class ErrorCount {
+public:
+    ErrorCount()
+    {
+        id_ = Log::AddListener([this](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+    }
+    ~ErrorCount() { Log::RemoveListener(id_); }
+    ErrorCount(const ErrorCount&) = delete;
+    ErrorCount& operator=(const ErrorCount&) = delete;
+    int errors = 0;
+
+private:
+    int id_ = 0;
+};
+
+struct Made {
+    fs::path path;
+    MapClass level;
+};
+
+// A level the generator gave up on, or one the board would refuse, is reported and nothing at
+// all is written, so that a broken recipe cannot leave half a set of levels behind.
+bool Keep(std::vector<Made>& made, fs::path path, MapClass level, int errors)
 {
-    if (!WriteTextFile(path, LevelText(level))) {
-        std::fprintf(stderr, "%s: cannot be written\n", path.string().c_str());
+    std::string why;
+    const bool emptyLayer = std::any_of(level.layers.begin(), level.layers.end(),
+                                        [](const MapLayer& layer) { return layer.mapItems.empty(); });
+    if (errors > 0) {
+        why = "the generator reported an error";
+    } else if (LevelFitsBoard(level, &why) && emptyLayer) {
+        why = "a layer has no cells";
+    }
+    if (!why.empty()) {
+        std::fprintf(stderr, "%s: not made: %s\n", path.string().c_str(), why.c_str());
         return false;
     }
-    std::printf("wrote %s\n", path.string().c_str());
+    made.push_back({std::move(path), std::move(level)});
+    return true;
+}
+
+int WriteAll(const std::vector<Made>& made)
+{
+    for (const Made& level : made) {
+        if (!WriteTextFile(level.path, LevelText(level.level))) {
+            std::fprintf(stderr, "%s: cannot be written\n", level.path.string().c_str());
+            return 1;
+        }
+        std::printf("wrote %s\n", level.path.string().c_str());
+    }
+    return 0;
+}
+
+// A recipe asking for more than a board holds is refused before anything is made for it.
+bool InRange(const char* what, long long value, long long lo, long long hi, const std::string& recipe)
+{
+    if (value < lo || value > hi) {
+        std::fprintf(stderr, "%s: %s %lld is out of range (%lld to %lld)\n", recipe.c_str(), what, value, lo, hi);
+        return false;
+    }
     return true;
 }
 
@@ -43,12 +100,24 @@ int Normal(const fs::path& recipes, const fs::path& out)
     if (!book) {
         return 1;
     }
+    std::vector<Made> made;
+    bool ok = true;
     for (const NormalRecipe& recipe : book->levels) {
-        if (!Write(out / ("normal_" + std::to_string(recipe.level) + ".json"), GenerateNormal(recipe))) {
-            return 1;
+        const std::string name = "normal_" + std::to_string(recipe.level);
+        bool fits = InRange("layers", static_cast<long long>(recipe.layers.size()), 1, MaxLayers, name);
+        for (const LayerRecipe& layer : recipe.layers) {
+            fits = InRange("layer width", layer.width, 1, MaxGridSide, name) && fits;
+            fits = InRange("layer height", layer.height, 1, MaxGridSide, name) && fits;
         }
+        if (!fits) {
+            ok = false;
+            continue;
+        }
+        ErrorCount count;
+        MapClass level = GenerateNormal(recipe);
+        ok = Keep(made, out / (name + ".json"), std::move(level), count.errors) && ok;
     }
-    return 0;
+    return ok ? WriteAll(made) : 1;
 }
 
 int Puzzle(const fs::path& recipes, const fs::path& pictures, const fs::path& out)
@@ -57,19 +126,28 @@ int Puzzle(const fs::path& recipes, const fs::path& pictures, const fs::path& ou
     if (!book) {
         return 1;
     }
+    std::vector<Made> made;
+    bool ok = true;
     for (const PuzzleRecipe& recipe : book->puzzles) {
+        const std::string name = "puzzle_" + std::to_string(recipe.puzzle);
         const auto text = ReadTextFile(pictures / recipe.picture);
         std::string error;
         const auto picture = text ? ParsePicture(*text, &error) : std::nullopt;
         if (!picture) {
             std::fprintf(stderr, "%s: %s\n", recipe.picture.c_str(), text ? error.c_str() : "cannot be read");
-            return 1;
+            ok = false;
+            continue;
         }
-        if (!Write(out / ("puzzle_" + std::to_string(recipe.puzzle) + ".json"), GeneratePuzzle(*picture, recipe))) {
-            return 1;
+        // Every group has at least two screws.
+        if (!InRange("groups", recipe.groups, 1, static_cast<long long>(MaxLayerCells / 2), name)) {
+            ok = false;
+            continue;
         }
+        ErrorCount count;
+        MapClass level = GeneratePuzzle(*picture, recipe);
+        ok = Keep(made, out / (name + ".json"), std::move(level), count.errors) && ok;
     }
-    return 0;
+    return ok ? WriteAll(made) : 1;
 }
 
 } // namespace

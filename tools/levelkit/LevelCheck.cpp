@@ -159,6 +159,11 @@ std::vector<Fault> CheckLevel(const MapClass& level, Config::GameModel kind)
         checker.Add(-1, -1, nullptr, "the level has no layer");
         return checker.faults;
     }
+    // What the game refuses to open is refused here too, before anything else is looked at.
+    if (std::string unfit; !LevelFitsBoard(level, &unfit)) {
+        checker.Add(-1, -1, nullptr, "the game cannot open it: " + unfit);
+        return checker.faults;
+    }
     if (level.xCount <= 0 || level.yCount <= 0) {
         checker.Add(-1, -1, nullptr, Format("grid size {0} x {1} is not positive", level.xCount, level.yCount));
     }

@@ -12,6 +12,8 @@
 #include "src/shell/Tips.h"
 #include "src/shell/ViewManager.h"
 
+#include <algorithm>
+
 namespace tw {
 
 namespace {
@@ -58,11 +60,24 @@ bool GameNormalView::InitMap(int index)
     return true;
 }
 
+void GameNormalView::RefreshUI()
+{
+    LevelViewBase::RefreshUI();
+    const MapManager* board = MapManager::instance;
+    if (!layerCounter || !board) {
+        return;
+    }
+    const int total = static_cast<int>(board->mapClass.layers.size());
+    layerCounter->SetText(
+        total > 0 ? Format(LocalInit::Get("LayerCounter"), std::min(board->nowLayerIndex + 1, total), total) : "");
+}
+
 void GameNormalView::OnMapInited()
 {
     if (tutorialsGame) {
         tutorialsGame->Step1();
     }
+    OfferMechanicCard();
     StartTimer();
     StartRoutine("CheckIdleTime", CheckIdleTime());
 }

@@ -12,6 +12,8 @@ class GameNormalView : public LevelViewBase {
 public:
     static inline GameNormalView* instance = nullptr;
     Text* timeoutTxt = nullptr;
+    // "Layer 2/4": which of the level's layers is in play.
+    Text* layerCounter = nullptr;
     TutorialsGame* tutorialsGame = nullptr;
 
     // Lays the screen out under the UI canvas; the main scene hides it until a level opens.
@@ -20,6 +22,7 @@ public:
     void Show(int index);
     // False when the level cannot be opened: the player is taken home with a message.
     bool InitMap(int index);
+    void RefreshUI() override;
     void OnMapInited() override;
     void StartTimer() override;
     void ShowTutorials(int step) override;

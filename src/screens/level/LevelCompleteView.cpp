@@ -6,6 +6,7 @@
 #include "src/board/MapManager.h"
 #include "src/profile/DataCenter.h"
 #include "src/screens/level/CoinBurst.h"
+#include "src/screens/level/ConfettiShower.h"
 #include "src/screens/level/GameNormalView.h"
 #include "src/screens/meta/TaskManager.h"
 #include "src/shell/AdManager.h"
@@ -40,6 +41,9 @@ void LevelCompleteView::OnShow()
         labelGetDouble->SetText(Format("+{0}", AdvertTimes * coinAdd));
     }
     SoundManager::PlaySound("LevelSuccess");
+    if (confetti) {
+        confetti->Play();
+    }
 }
 
 void LevelCompleteView::ClickGet() { Pay(1); }

@@ -5,6 +5,7 @@
 namespace tw {
 
 class CoinBurst;
+class ConfettiShower;
 class GameObject;
 class Text;
 class Transform;
@@ -14,6 +15,8 @@ class Transform;
 class LevelCompleteView : public ViewBase {
 public:
     CoinBurst* coinParticle = nullptr;
+    // Over the dimmed board, under the card.
+    ConfettiShower* confetti = nullptr;
     GameObject* btnGet = nullptr;
     GameObject* btnGetDouble = nullptr;
     Text* labelGet = nullptr;

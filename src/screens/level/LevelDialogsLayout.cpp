@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "src/screens/level/CoinBurst.h"
+#include "src/screens/level/ConfettiShower.h"
 #include "src/screens/level/LevelCompleteView.h"
 #include "src/screens/level/LevelFailView.h"
 #include "src/screens/level/LevelReviveView.h"
@@ -53,6 +54,11 @@ LevelCompleteView* LevelCompleteView::Build(Transform* canvas)
     Localise(dialog.title, "LevelWinTitle");
     auto* view = dialog.root->AddComponent<LevelCompleteView>();
     Transform* content = dialog.content;
+
+    GameObject* confetti = CreateUIObject("confetti", &dialog.root->transform());
+    kit::Fill(confetti);
+    confetti->transform().SetSiblingIndex(0);
+    view->confetti = confetti->AddComponent<ConfettiShower>();
 
     // A slow turning light behind the stars and the reward, turning about its own centre.
     constexpr float RaysSide = 420;

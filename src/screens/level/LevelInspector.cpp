@@ -1,9 +1,11 @@
 #include "src/screens/level/LevelInspector.h"
 
 #include "engine/platform/Inspector.h"
+#include "engine/ui/Text.h"
 #include "src/board/MapManager.h"
 #include "src/screens/level/GameNormalView.h"
 #include "src/screens/level/GamePuzzleView.h"
+#include "src/screens/meta/BuyItemView.h"
 #include "src/shell/ViewBase.h"
 #include "src/shell/ViewManager.h"
 
@@ -37,10 +39,15 @@ InspectorReply OpenLevel(const std::vector<std::string>& args)
     if (!view) {
         return {false, "no " + args[0] + " level screen"};
     }
-    // The way the home screen or the gallery opens it: the other screens close first.
+    // The way the home screen or the gallery opens it: what is open over or beside the board
+    // closes first. The shop closes its own way, which lets the level's timer run again.
+    if (BuyItemView* shop = BuyItemView::instance; shop && shop->gameObject().activeSelf()) {
+        shop->Close();
+    }
     if (ViewManager* views = ViewManager::instance) {
-        for (ViewBase* other : {views->homeView, views->puzzlesView}) {
-            if (other) other->Hide();
+        ViewBase* otherLevel = args[0] == "normal" ? views->gamePuzzleView : views->gameNormalView;
+        for (ViewBase* other : {views->homeView, views->puzzlesView, otherLevel}) {
+            if (other && other->gameObject().activeSelf()) other->Hide();
         }
     }
     view->gameObject().SetActive(true);
@@ -55,8 +62,20 @@ InspectorReply OpenLevel(const std::vector<std::string>& args)
     return {true, {}, 0};
 }
 
+json::Value NormalViewJson()
+{
+    json::Value out = json::Value::object();
+    const GameNormalView* view = GameNormalView::instance;
+    out["layerCounter"] = view && view->layerCounter ? view->layerCounter->text() : "";
+    return out;
+}
+
 } // namespace
 
-void RegisterLevelInspector() { Inspector::AddCommand("level", OpenLevel); }
+void RegisterLevelInspector()
+{
+    Inspector::AddCommand("level", OpenLevel);
+    Inspector::AddSection("normalView", NormalViewJson);
+}
 
 } // namespace tw

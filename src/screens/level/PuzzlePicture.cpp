@@ -28,10 +28,11 @@ std::shared_ptr<Sprite> DrawPuzzlePicture(const MapLayer& layer, int xCount, int
     std::unordered_set<long long> drawn;
     for (const MapItem& cell : layer.mapItems) {
         auto colour = ParseHtmlColor(cell.hole);
-        if (cell.hole.empty() || !colour) {
+        // A cell off the grid has no place in the picture.
+        if (cell.hole.empty() || !colour || cell.x < 0 || cell.y < 0 || cell.x >= xCount || cell.y >= yCount) {
             continue;
         }
-        if (!drawn.insert(static_cast<long long>(cell.x) * 100000 + cell.y).second) {
+        if (!drawn.insert(static_cast<long long>(cell.x) * yCount + cell.y).second) {
             continue;
         }
         const Color pixel = groupInPlay && cell.g > *groupInPlay ? PictureGrey : colour->WithAlpha(1);

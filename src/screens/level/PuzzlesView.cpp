@@ -59,8 +59,8 @@ void PuzzlesView::OnDestroy() { ReleaseInstance(instance, *this); }
 
 void PuzzlesView::OnShow()
 {
+    // Hiding the gallery ends its routine: it goes on making the items it had not made yet.
     if (!inited) {
-        inited = true;
         StartRoutine("Init", Init());
         return;
     }
@@ -74,9 +74,14 @@ Routine PuzzlesView::Init()
             button->SetActive(false);
         }
     }
+    // Items made before the gallery was last hidden are whole at once; only new ones pop in.
+    for (Transform* made : objs) {
+        Tweens::Kill(made->gameObject());
+        made->SetLocalScale({1, 1, 1});
+    }
     co_await WaitForSeconds{0.1f};
     const int count = LogicManager::Tunable().MaxPuzzle;
-    for (int i = 0; i < count; ++i) {
+    for (int i = static_cast<int>(objs.size()); i < count; ++i) {
         GameObject* clone = item ? GameObject::Instantiate(item, parent) : nullptr;
         if (!clone) {
             break;
@@ -102,6 +107,8 @@ Routine PuzzlesView::Init()
         readable_.push_back(DrawImage(i + 1, icon));
         if (icon) {
             icon->SetColor(Color::Black());
+            // An image without its picture would draw a solid tile: the slot stays empty.
+            icon->gameObject().SetActive(readable_.back());
         }
         if (!shown) {
             entry->SetLocalScale({1, 1, 1});
@@ -112,6 +119,7 @@ Routine PuzzlesView::Init()
             co_await WaitForSeconds{0.2f};
         }
     }
+    inited = true;
     RefreshUI();
 }
 
@@ -121,9 +129,9 @@ bool PuzzlesView::DrawImage(int index, Image* image)
     auto text = Resources::Instance().LoadText(name);
     std::string error;
     auto level = text ? ReadMapClass(*text, &error) : std::nullopt;
-    if (!level || level->layers.empty()) {
-        Log::Warning("gallery: " + name + (text ? " is unreadable (" + (level ? std::string("no layers") : error) + ")"
-                                                : std::string(" not found")) +
+    // The board refuses what does not fit it, so the gallery does not offer it either.
+    if (!level || !LevelFitsBoard(*level, &error)) {
+        Log::Warning("gallery: " + name + (text ? " is unreadable (" + error + ")" : std::string(" not found")) +
                      "; its item stays empty and locked");
         return false;
     }

@@ -18,6 +18,22 @@
 namespace tw {
 namespace {
 
+// Whether a step from `folder` down to `path` is a symbolic link: through one the tool would
+// write over a file outside the data folder.
+bool LeavesFolderByLink(const std::filesystem::path& folder, const std::filesystem::path& path)
+{
+    std::filesystem::path step = folder;
+    for (const auto& part : path.lexically_relative(folder)) {
+        step /= part;
+        std::error_code ec;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(step, ec))) {
+            Log::Error("TTT: " + step.string() + " is a link; nothing is written through it");
+            return true;
+        }
+    }
+    return false;
+}
+
 constexpr const char* EmptyName = "--";
 
 MapLayer* FirstLayer(MapClass& level) { return level.layers.empty() ? nullptr : &level.layers.front(); }
@@ -197,8 +213,11 @@ void TTT::ClickSave()
     const std::string text = json::Write(mapClass);
     const std::filesystem::path path = dataFolder / "Resources" / (fileName + "_new.txt");
     std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    if (dataFolder.empty() || ec || !WriteFileAtomically(path, text)) {
+    const bool linked = !dataFolder.empty() && LeavesFolderByLink(dataFolder, path);
+    if (!linked) {
+        std::filesystem::create_directories(path.parent_path(), ec);
+    }
+    if (dataFolder.empty() || linked || ec || !WriteFileAtomically(path, text)) {
         Log::Error("TTT: cannot write " + path.string());
         Report(Format(LocalInit::Get("ToolSaveFailed"), path.string()));
         return;

@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/board/MapManager.h"
+#include "src/profile/CatalogueLimits.h"
+#include "src/profile/ClampedNumber.h"
 #include "src/profile/DataCenter.h"
 #include "src/screens/meta/TaskManager.h"
 #include "src/shell/AdManager.h"
@@ -97,6 +99,14 @@ BuyItemView::Offers BuyItemView::LoadOffers()
     if (!offers) {
         Log::Warning("config: config/shop is malformed (" + error + "), the shop has no offers");
         return {};
+    }
+    // A price is taken from the balance, so it may never be negative.
+    for (auto* list : {&offers->swapList, &offers->autoList}) {
+        CutToCount("config: an offer list of config/shop", *list, MaxShopOffers);
+        for (BuyItem& offer : *list) {
+            offer.num = ClampedNumber("config: shop offer count", offer.num, 0, MaxCatalogueReward);
+            offer.price = ClampedNumber("config: shop price", offer.price, 0, MaxCataloguePrice);
+        }
     }
     return *offers;
 }

@@ -12,6 +12,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "src/profile/CatalogueLimits.h"
+#include "src/profile/ClampedNumber.h"
 #include "src/profile/DataCenter.h"
 #include "src/screens/meta/TaskManager.h"
 #include "src/shell/AdManager.h"
@@ -75,6 +77,13 @@ DailyView::Calendar DailyView::Calendar::Load()
         Log::Warning(Format("config: config/daily has {0} days, the cycle needs {1}", calendar.days.size(), CycleLength));
     }
     calendar.days.resize(CycleLength, Day{nullptr, {Rewards{Config::PropType::Coin, 50}}});
+    // A day's tile has room for a few rewards, and each is paid doubled after a video.
+    for (Day& day : calendar.days) {
+        CutToCount("config: a day of config/daily", day.rewards, MaxDayRewards);
+        for (Rewards& reward : day.rewards) {
+            reward.amount = ClampedNumber("config: daily reward", reward.amount, 0, MaxCatalogueReward);
+        }
+    }
     return calendar;
 }
 

@@ -34,54 +34,54 @@ std::shared_ptr<Sprite> Finish(std::shared_ptr<Texture> texture)
 std::shared_ptr<Sprite> Tile(Color face, Color rim, float rimWidth)
 {
     const int side = 2 * TileRadius + 2;
-    auto texture = std::make_shared<Texture>(side, side);
-    const float half = side * 0.5f, r = static_cast<float>(TileRadius);
-    const float h = half - r;
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            float qx = std::abs(x + 0.5f - half) - h, qy = std::abs(y + 0.5f - half) - h;
-            float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
-            float d = outside + std::min(std::max(qx, qy), 0.0f) - r;
-            Color inner = face.WithAlpha(face.a * Coverage(d + rimWidth));
-            Color outer = rim.WithAlpha(rim.a * Coverage(d));
-            texture->SetPixel(x, y, Over(inner, outer));
+    return Sprite::Create(Texture::Painted(side, side, FilterMode::Bilinear, [=](Texture& texture) {
+        const float half = side * 0.5f, r = static_cast<float>(TileRadius);
+        const float h = half - r;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                float qx = std::abs(x + 0.5f - half) - h, qy = std::abs(y + 0.5f - half) - h;
+                float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+                float d = outside + std::min(std::max(qx, qy), 0.0f) - r;
+                Color inner = face.WithAlpha(face.a * Coverage(d + rimWidth));
+                Color outer = rim.WithAlpha(rim.a * Coverage(d));
+                texture.SetPixel(x, y, Over(inner, outer));
+            }
         }
-    }
-    return Finish(std::move(texture));
+    }));
 }
 
 std::shared_ptr<Sprite> BulbRing(int size, int bulbs, int phase)
 {
-    auto texture = std::make_shared<Texture>(size, size);
-    const float c = size * 0.5f;
-    const float ringRadius = size * 0.5f - size * 0.035f;
-    const float bulbRadius = size * 0.022f;
-    const Color lit = Color::FromBytes(0xFF, 0xF3, 0xB0);
-    const Color glow = Color::FromBytes(0xFF, 0xD2, 0x4A);
-    const Color dark = Color::FromBytes(0xB0, 0x6A, 0x1E);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            float px = x + 0.5f - c, py = y + 0.5f - c;
-            // Only the bulb nearest in angle can reach this pixel.
-            const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(bulbs);
-            int i = static_cast<int>(std::lround(std::atan2(px, py) / step));
-            i = ((i % bulbs) + bulbs) % bulbs;
-            float a = step * static_cast<float>(i);
-            float d = std::hypot(px - ringRadius * std::sin(a), py - ringRadius * std::cos(a));
-            Color pixel{0, 0, 0, 0};
-            if (d <= bulbRadius * 2.2f) {
-                bool on = i % 2 == phase;
-                if (on) {
-                    // A soft halo round a bright core.
-                    float halo = std::clamp(1 - (d - bulbRadius) / (bulbRadius * 1.2f), 0.0f, 1.0f);
-                    pixel = glow.WithAlpha(0.55f * halo * halo);
+    return Sprite::Create(Texture::Painted(size, size, FilterMode::Bilinear, [=](Texture& texture) {
+        const float c = size * 0.5f;
+        const float ringRadius = size * 0.5f - size * 0.035f;
+        const float bulbRadius = size * 0.022f;
+        const Color lit = Color::FromBytes(0xFF, 0xF3, 0xB0);
+        const Color glow = Color::FromBytes(0xFF, 0xD2, 0x4A);
+        const Color dark = Color::FromBytes(0xB0, 0x6A, 0x1E);
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                float px = x + 0.5f - c, py = y + 0.5f - c;
+                // Only the bulb nearest in angle can reach this pixel.
+                const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(bulbs);
+                int i = static_cast<int>(std::lround(std::atan2(px, py) / step));
+                i = ((i % bulbs) + bulbs) % bulbs;
+                float a = step * static_cast<float>(i);
+                float d = std::hypot(px - ringRadius * std::sin(a), py - ringRadius * std::cos(a));
+                Color pixel{0, 0, 0, 0};
+                if (d <= bulbRadius * 2.2f) {
+                    bool on = i % 2 == phase;
+                    if (on) {
+                        // A soft halo round a bright core.
+                        float halo = std::clamp(1 - (d - bulbRadius) / (bulbRadius * 1.2f), 0.0f, 1.0f);
+                        pixel = glow.WithAlpha(0.55f * halo * halo);
+                    }
+                    pixel = Over((on ? lit : dark).WithAlpha(Coverage(d - bulbRadius)), pixel);
                 }
-                pixel = Over((on ? lit : dark).WithAlpha(Coverage(d - bulbRadius)), pixel);
+                texture.SetPixel(x, y, pixel);
             }
-            texture->SetPixel(x, y, pixel);
         }
-    }
-    return Finish(std::move(texture));
+    }));
 }
 
 std::shared_ptr<Sprite> Pointer(int width, int height, Color fill, Color outline)

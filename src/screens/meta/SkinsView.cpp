@@ -40,14 +40,6 @@ void SetActive(GameObject* object, bool active)
     }
 }
 
-std::string ReplaceAll(std::string text, std::string_view what, std::string_view with)
-{
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-        text.replace(at, what.size(), with);
-    }
-    return text;
-}
-
 // Finds the catalogue entry again at click time, so a handler never holds a stale record.
 template <typename F>
 std::function<void()> WithSkin(WeakRef<SkinsView> self, int index, F action)

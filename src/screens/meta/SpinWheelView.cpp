@@ -93,6 +93,13 @@ SpinWheelView::Speeds SpinWheelView::Speeds::Load()
         Log::Warning("config: config/spinwheel speeds must be positive and in order, using built-in speeds");
         return speeds;
     }
+    // Faster, the wheel would turn for over 20 s while the player cannot leave.
+    for (float* speed : {&read->minSpeedOfAnimation, &read->maxSpeedOfAnimation}) {
+        if (*speed > MaxSpeed) {
+            Log::Warning(Format("config: config/spinwheel speed {0} is above {1}, using {1}", *speed, MaxSpeed));
+            *speed = MaxSpeed;
+        }
+    }
     return *read;
 }
 
@@ -108,9 +115,13 @@ void SpinWheelView::OnDisable()
 
 void SpinWheelView::Update()
 {
+    if (owedSpins > 0 && FreeToSpin()) {
+        --owedSpins;
+        AdSpin();
+    }
     // The free spin comes back while the screen is open; until then the wait is counted down.
     const bool idle = !spinning && !(winObj && winObj->activeSelf());
-    std::int64_t remaining = lastSpinTime.AddSeconds(SpinCooldownSeconds) - Clock::Now();
+    const std::int64_t remaining = FreeSpinWait();
     if (idle && !Shown(freeSpinButton) && remaining <= 0) {
         CheckSpinAvailability();
     }
@@ -152,6 +163,13 @@ void SpinWheelView::OnShow()
     CheckSpinAvailability();
 }
 
+std::int64_t SpinWheelView::FreeSpinWait() const
+{
+    // The clock may be set back while the screen is open: the wait is still a day at most.
+    const DateTime now = Clock::Now();
+    return std::min(lastSpinTime, now).AddSeconds(SpinCooldownSeconds) - now;
+}
+
 void SpinWheelView::UpdateButtons()
 {
     if (backButton) backButton->interactable = true;
@@ -170,8 +188,14 @@ void SpinWheelView::CheckSpinAvailability()
         Log::Warning("spin wheel: stored spin time '" + stored + "' cannot be read; the free spin is offered");
     }
     lastSpinTime = parsed.value_or(DateTime::MinValue);
-    std::int64_t remaining = lastSpinTime.AddSeconds(SpinCooldownSeconds) - Clock::Now();
-    bool free = remaining <= 0;
+    // Stored while the clock ran ahead: taken as now, and kept so, so that setting the clock
+    // right costs a day's wait at most.
+    if (const DateTime now = Clock::Now(); lastSpinTime > now) {
+        Log::Warning("spin wheel: stored spin time '" + stored + "' is in the future; counted from now");
+        lastSpinTime = now;
+        Prefs::Instance().SetString(LastSpinKey, FormatGeneral(now, DeviceCulture()));
+    }
+    bool free = FreeSpinWait() <= 0;
     SetShown(freeSpinButton, free);
     SetShown(spinADButton, !free);
 }
@@ -195,15 +219,30 @@ void SpinWheelView::ClickSpinWithAD()
 {
     WeakRef<SpinWheelView> self(this);
     AdManager::ShowReward([self] {
+        // The video was watched: its spin is owed even when the wheel cannot turn right now.
         SpinWheelView* view = self.Get();
-        if (!view || view->spinning || !view->gameObject().activeInHierarchy()) {
-            return;
+        if (view && view->FreeToSpin()) {
+            view->AdSpin();
+        } else if (view) {
+            ++view->owedSpins;
+            Log::Info("spin wheel: the advert spin waits until the wheel is free");
         }
-        view->SpinAnim();
-        if (view->spinADButton) view->spinADButton->interactable = false;
         TaskManager::DealTask(ITask::TaskType::Ads);
         TaskManager::DealTask(ITask::TaskType::Spinwheel);
     });
+}
+
+bool SpinWheelView::FreeToSpin() const
+{
+    return !spinning && gameObject().activeInHierarchy() && !(winObj && winObj->activeSelf());
+}
+
+void SpinWheelView::AdSpin()
+{
+    // A free spin that came due during the video waits for this spin to end.
+    SetShown(freeSpinButton, false);
+    SpinAnim();
+    if (spinADButton) spinADButton->interactable = false;
 }
 
 void SpinWheelView::SpinAnim()

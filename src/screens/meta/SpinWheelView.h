@@ -46,6 +46,8 @@ public:
     struct Speeds {
         float minSpeedOfAnimation = 300;
         float maxSpeedOfAnimation = 540;
+        // Degrees a second; at the slowest deceleration a spin from it lasts about 20 s.
+        static constexpr float MaxSpeed = 1440;
         static constexpr auto JsonFields()
         {
             return std::tuple{TW_JSON_FIELD(Speeds, minSpeedOfAnimation), TW_JSON_FIELD(Speeds, maxSpeedOfAnimation)};
@@ -84,12 +86,17 @@ public:
     int index = -1;
     // "Next free spin in 05:12:40" while the free spin is away.
     Text* nextFreeText = nullptr;
+    // Advert spins watched while the wheel could not turn (turning, a prize on the panel, or the
+    // screen closed): each turns the wheel as soon as it is shown and free.
+    int owedSpins = 0;
 
     static SpinWheelView* Build(Transform* canvas);
 
     void OnShow() override;
     void UpdateButtons();
     void CheckSpinAvailability();
+    // Seconds until the free spin is back, at most a day; zero or less when it is due.
+    std::int64_t FreeSpinWait() const;
     void ClickSpinWithCoins();
     void ClickSpinWithAD();
     void SpinAnim();
@@ -117,6 +124,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The wheel is on screen, still, and holds no unclaimed prize.
+    bool FreeToSpin() const;
+    void AdSpin();
     // The prize labels turn against the wheel, so that they read upright at any angle.
     void KeepLabelsUpright();
     Routine SpinAnimation();

@@ -51,14 +51,6 @@ Icon RewardIcon(const std::string& sprite)
     return Icon::Coin;
 }
 
-std::string ReplaceAll(std::string text, std::string_view what, std::string_view with)
-{
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-        text.replace(at, what.size(), with);
-    }
-    return text;
-}
-
 const Task* SummaryTask()
 {
     const Task* last = nullptr;

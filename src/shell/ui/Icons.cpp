@@ -83,11 +83,7 @@ Shape Triangle(Vec2 a, Vec2 b, Vec2 c)
 // Coordinates are in units of the height: x runs 0..width/height.
 class Painter {
 public:
-    explicit Painter(int width = Side, int height = Side)
-        : texture_(std::make_shared<Texture>(width, height, FilterMode::Bilinear))
-    {
-        texture_->Fill(Color::Clear());
-    }
+    explicit Painter(Texture& texture) : texture_(&texture) { texture_->Fill(Color::Clear()); }
 
     Painter& Fill(const Shape& shape, Color color = Color::White())
     {
@@ -107,12 +103,6 @@ public:
         return *this;
     }
 
-    std::shared_ptr<Sprite> Done()
-    {
-        texture_->Apply();
-        return Sprite::Create(texture_, 0.5f, 0.5f, 100, "icon");
-    }
-
 private:
     void Each(const Shape& shape, const std::function<void(Color&, float)>& apply)
     {
@@ -130,8 +120,17 @@ private:
         }
     }
 
-    std::shared_ptr<Texture> texture_;
+    Texture* texture_;
 };
+
+// An icon painted when first drawn, and again should it be read after the window took it.
+std::shared_ptr<Texture> PaintedIcon(int width, int height, std::function<void(Painter&)> draw)
+{
+    return Texture::Painted(width, height, FilterMode::Bilinear, [draw = std::move(draw)](Texture& texture) {
+        Painter p(texture);
+        draw(p);
+    });
+}
 
 void Speaker(Painter& p)
 {
@@ -145,11 +144,8 @@ void Phone(Painter& p)
     p.Erase(Box({0.5f, 0.52f}, {0.11f, 0.21f}, 0.02f));
 }
 
-std::shared_ptr<Sprite> Paint(Icon icon)
+void Draw(Painter& p, Icon icon)
 {
-    // The rays are drawn large behind a reward; the rest stay button-sized.
-    const int pixels = icon == Icon::Rays ? 2 * Side : Side;
-    Painter p(pixels, pixels);
     const float stroke = 0.1f;
     switch (icon) {
     case Icon::Play: p.Fill(Triangle({0.32f, 0.2f}, {0.32f, 0.8f}, {0.82f, 0.5f})); break;
@@ -330,18 +326,25 @@ std::shared_ptr<Sprite> Paint(Icon icon)
         p.Fill(Disc({0.5f, 0.5f}, 0.12f), Color{1, 1, 1, 0.5f});
         break;
     }
-    return p.Done();
+}
+
+std::shared_ptr<Sprite> Paint(Icon icon)
+{
+    // The rays are drawn large behind a reward; the rest stay button-sized.
+    const int pixels = icon == Icon::Rays ? 2 * Side : Side;
+    return Sprite::Create(PaintedIcon(pixels, pixels, [icon](Painter& p) { Draw(p, icon); }), 0.5f, 0.5f, 100, "icon");
 }
 
 std::shared_ptr<Sprite> PaintSwitch(bool on)
 {
-    Painter p(2 * Side, Side);
-    Color track = on ? Color::FromBytes(0x43, 0xC0, 0x5A) : Color::FromBytes(0xB8, 0xBF, 0xC9);
-    p.Fill(Box({1.0f, 0.5f}, {0.92f, 0.4f}, 0.4f), track);
-    float knob = on ? 1.5f : 0.5f;
-    p.Fill(Disc({knob, 0.46f}, 0.33f), Color{0, 0, 0, 0.18f});
-    p.Fill(Disc({knob, 0.5f}, 0.33f), Color::White());
-    return p.Done();
+    auto texture = PaintedIcon(2 * Side, Side, [on](Painter& p) {
+        Color track = on ? Color::FromBytes(0x43, 0xC0, 0x5A) : Color::FromBytes(0xB8, 0xBF, 0xC9);
+        p.Fill(Box({1.0f, 0.5f}, {0.92f, 0.4f}, 0.4f), track);
+        float knob = on ? 1.5f : 0.5f;
+        p.Fill(Disc({knob, 0.46f}, 0.33f), Color{0, 0, 0, 0.18f});
+        p.Fill(Disc({knob, 0.5f}, 0.33f), Color::White());
+    });
+    return Sprite::Create(std::move(texture), 0.5f, 0.5f, 100, "icon");
 }
 
 } // namespace
@@ -364,13 +367,13 @@ std::shared_ptr<Texture> Icons::PatternTile()
     }
     // Two screw heads per tile, the second half a tile over, so that the repeat reads as a
     // staggered field rather than a grid.
-    Painter p(Side, Side);
-    for (Vec2 c : {Vec2{0.25f, 0.25f}, Vec2{0.75f, 0.75f}}) {
-        p.Fill(Ring(c, 0.13f, 0.035f));
-        p.Fill(Line(c - Vec2{0.07f, 0}, c + Vec2{0.07f, 0}, 0.03f));
-        p.Fill(Line(c - Vec2{0, 0.07f}, c + Vec2{0, 0.07f}, 0.03f));
-    }
-    tile = p.Done()->texture;
+    tile = PaintedIcon(Side, Side, [](Painter& p) {
+        for (Vec2 c : {Vec2{0.25f, 0.25f}, Vec2{0.75f, 0.75f}}) {
+            p.Fill(Ring(c, 0.13f, 0.035f));
+            p.Fill(Line(c - Vec2{0.07f, 0}, c + Vec2{0.07f, 0}, 0.03f));
+            p.Fill(Line(c - Vec2{0, 0.07f}, c + Vec2{0, 0.07f}, 0.03f));
+        }
+    });
     return tile;
 }
 

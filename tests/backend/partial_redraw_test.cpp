@@ -1,0 +1,141 @@
+#include "engine/backend/SdlRenderDevice.h"
+#include "engine/gfx/FrameRecorder.h"
+#include "engine/gfx/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tw {
+namespace {
+
+constexpr int Width = 64, Height = 48;
+
+struct Quad {
+    float x, y, size;
+    Color color;
+    const Texture* texture = nullptr;
+};
+
+// The window's device on SDL's software renderer over a surface: the same code that keeps
+// the picture between frames, without a display.
+class SurfaceDevice {
+public:
+    SurfaceDevice()
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_)), device_(std::make_unique<SdlRenderDevice>(renderer_)),
+          recorder_(*device_)
+    {
+        device_->SetArea({0, 0, Width, Height});
+    }
+    ~SurfaceDevice()
+    {
+        device_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+
+    // Records the quads as a frame and plays it the way a window run does; the part of the
+    // frame it changed, as the recorder told it to the device.
+    std::optional<PixelRect> Show(Color clear, const std::vector<Quad>& quads)
+    {
+        recorder_.BeginFrame(clear);
+        for (const Quad& q : quads) {
+            const Vec2 corners[4] = {{q.x, q.y},
+                                     {q.x + q.size, q.y},
+                                     {q.x + q.size, q.y + q.size},
+                                     {q.x, q.y + q.size}};
+            recorder_.DrawQuad(q.texture, corners, q.color);
+        }
+        recorder_.EndFrame();
+        std::optional<PixelRect> area = recorder_.ChangedArea();
+        if (recorder_.Changed()) {
+            recorder_.Play();
+        }
+        return area;
+    }
+    std::vector<std::uint8_t> Pixels()
+    {
+        std::vector<std::uint8_t> rgba;
+        int w = 0, h = 0;
+        EXPECT_TRUE(device_->ReadPixels(rgba, w, h));
+        device_->Present();
+        return rgba;
+    }
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<SdlRenderDevice> device_;
+    FrameRecorder recorder_;
+};
+
+const Color Sky = Color::FromBytes(20, 40, 90), Red = Color::FromBytes(220, 30, 30), Green{0.1f, 0.8f, 0.2f, 0.6f},
+            Gold = Color::FromBytes(250, 200, 40);
+
+// A frame redrawn only where it changed must look exactly like the same frame drawn whole.
+TEST(PartialRedraw, AFrameRedrawnWhereItChangedMatchesOneDrawnWhole)
+{
+    auto dots = std::make_shared<Texture>(4, 4, FilterMode::Point);
+    for (int i = 0; i < 16; ++i) {
+        dots->SetPixel(i % 4, i / 4, i % 3 ? Color::White() : Color::Clear());
+    }
+    const std::vector<Quad> before = {{0, 0, 64, Sky},
+                                      {5, 5, 12, Red},
+                                      {30, 20, 10, Green},
+                                      {40, 4, 16, Gold, dots.get()}};
+    struct Case {
+        const char* what;
+        std::vector<Quad> after;
+    };
+    const Case cases[] = {
+        {"a translucent quad moved over another",
+         {{0, 0, 64, Sky}, {5, 5, 12, Red}, {8, 9, 10, Green}, {40, 4, 16, Gold, dots.get()}}},
+        {"a quad came between two",
+         {{0, 0, 64, Sky}, {5, 5, 12, Red}, {20, 30, 14, Gold}, {30, 20, 10, Green}, {40, 4, 16, Gold, dots.get()}}},
+        {"a quad went", {{0, 0, 64, Sky}, {5, 5, 12, Red}, {40, 4, 16, Gold, dots.get()}}},
+        {"a textured quad turned colour",
+         {{0, 0, 64, Sky}, {5, 5, 12, Red}, {30, 20, 10, Green}, {40, 4, 16, Red, dots.get()}}},
+        {"a quad moved off a fraction of a pixel",
+         {{0, 0, 64, Sky}, {5.5f, 5.25f, 12, Red}, {30, 20, 10, Green}, {40, 4, 16, Gold, dots.get()}}},
+    };
+    for (const Case& c : cases) {
+        SurfaceDevice kept, whole;
+        kept.Show(Color::Black(), before);
+        kept.Pixels();
+        ASSERT_TRUE(kept.Show(Color::Black(), c.after).has_value()) << c.what << ": redrawn in part";
+        whole.Show(Color::Black(), c.after);
+        EXPECT_EQ(kept.Pixels(), whole.Pixels()) << c.what;
+    }
+}
+
+TEST(PartialRedraw, ChangedAreaCoversWhatMovedAndNothingElse)
+{
+    SurfaceDevice screen;
+    EXPECT_FALSE(screen.Show(Color::Black(), {{0, 0, 64, Sky}, {5, 5, 10, Red}, {40, 30, 8, Gold}}).has_value())
+        << "the first frame has nothing to keep";
+    screen.Pixels();
+    auto area = screen.Show(Color::Black(), {{0, 0, 64, Sky}, {5, 5, 10, Red}, {44, 30, 8, Gold}});
+    ASSERT_TRUE(area.has_value());
+    // The gold quad's old and new places, a pixel round; the red one stays out.
+    EXPECT_EQ(area->x, 39);
+    EXPECT_EQ(area->y, 29);
+    EXPECT_EQ(area->width, 14);
+    EXPECT_EQ(area->height, 10);
+}
+
+TEST(PartialRedraw, ANewClearColourRedrawsEverything)
+{
+    SurfaceDevice screen;
+    screen.Show(Color::Black(), {{5, 5, 10, Red}});
+    screen.Pixels();
+    EXPECT_FALSE(screen.Show(Sky, {{5, 5, 10, Red}}).has_value());
+    EXPECT_EQ(screen.Show(Sky, {{5, 5, 10, Red}})->width, 0) << "an unchanged frame changes nothing";
+}
+
+} // namespace
+} // namespace tw
