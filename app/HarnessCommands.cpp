@@ -98,7 +98,7 @@ Vec2 CanvasPointToScreen(const ScriptCommand& c)
 {
     float x = static_cast<float>(*ScriptNumber(Word(c, 0)));
     float y = static_cast<float>(*ScriptNumber(Word(c, 1)));
-    return Canvas::CanvasToScreen({x, Canvas::ReferenceHeight - y});
+    return Canvas::CanvasToScreen({x, Canvas::Size().y - y});
 }
 
 HarnessOutcome Pointer(Harness& h, PointerEvent::Type type, const ScriptCommand& c)
@@ -197,6 +197,11 @@ const HarnessCommand Commands[] = {
     {"release", "release X Y", Point,
      [](Harness& h, const ScriptCommand& c) { return Pointer(h, PointerEvent::Type::Up, c); }},
     {"click", "click NAME", OneWord, Click},
+    {"back", "back", [](const Args& a) { return a.empty(); },
+     [](Harness& h, const ScriptCommand&) {
+         Input::FeedBack();
+         return h.PlayFrames(1);
+     }},
     {"screenshot", "screenshot FILE", OneWord,
      [](Harness& h, const ScriptCommand& c) -> HarnessOutcome {
          if (!h.Screenshot(Word(c, 0))) {
@@ -215,8 +220,7 @@ const HarnessCommand Commands[] = {
          h.Quit();
          return HarnessOutcome{};
      }},
-    {"prefs", "prefs set KEY int VALUE, prefs set KEY text VALUE or prefs delete KEY", IsPrefsCommand, SetPrefs,
-     true},
+    {"prefs", "prefs set KEY int VALUE, prefs set KEY text VALUE or prefs delete KEY", IsPrefsCommand, SetPrefs, true},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/PersistentFolder.h"
 #include "engine/platform/Prefs.h"
@@ -19,6 +20,11 @@ namespace tw {
 namespace {
 // Before main: the time the first frame is counted from.
 const auto processStart = std::chrono::steady_clock::now();
+
+double SecondsSinceStart()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
+}
 } // namespace
 
 FrameServices::FrameServices()
@@ -27,6 +33,9 @@ FrameServices::FrameServices()
     prefsHook_ = Engine::Get().AddHook(FrameHook::EndOfFrame, [] {
         if (Prefs::Instance().FlushIfDirty()) {
             PersistFolder();
+        }
+        if (TakeRefusedWrite()) {
+            Prefs::TellSaveFailed();
         }
     });
 }
@@ -63,9 +72,13 @@ bool RunLoop::Frame()
             backend_.Present();
         }
     }
-    delta_ = backend_.WaitForNextFrame(drew ? 0 : SecondsUntilDue());
+    double idle = drew ? 0 : SecondsUntilDue();
+    due_.Played(SecondsSinceStart(), drew, idle);
+    delta_ = backend_.WaitForNextFrame(idle);
     return true;
 }
+
+bool RunLoop::Due() const { return due_.Due(SecondsSinceStart(), backend_.HasEvents() || Input::Pending()); }
 
 double RunLoop::SecondsUntilDue()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FrameDue.h"
 #include "engine/gfx/FrameRecorder.h"
 #include "engine/gfx/WorldRenderer.h"
 #include "engine/ui/UIRenderer.h"
@@ -39,6 +40,9 @@ public:
 
     // One frame; false, playing none, once the window is closed or the limit is reached.
     bool Frame();
+    // Whether a frame now would do anything: for a page, whose browser calls it at every
+    // animation frame whether or not the picture can change.
+    bool Due() const;
     // Draws the current state and saves it as a PNG.
     bool Screenshot(const std::filesystem::path& file);
     int framesPlayed() const { return played_; }
@@ -55,6 +59,7 @@ private:
     bool closed_ = false;
     bool firstFrameShown_ = false;
     double delta_;
+    FrameDue due_;
     WorldRenderer world_;
     UIRenderer ui_;
     FrameRecorder recorder_;

@@ -5,7 +5,9 @@
 #include "app/Session.h"
 #include "engine/backend/MainLoop.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/PersistentFolder.h"
+#include "engine/platform/Prefs.h"
 #include "engine/ui/UIQuery.h"
 
 #include <emscripten.h>
@@ -38,6 +40,9 @@ EM_JS(void, TellPageStorageRefused, (), {
     if (Module.twStorageRefused) Module.twStorageRefused();
 });
 
+// Whether the resource package arrived as long as it was built.
+EM_JS(int, ResourcesArrivedWhole, (), { return !Module.twDataWhole || Module.twDataWhole() ? 1 : 0; });
+
 EM_JS(void, TellPageStarted, (), {
     if (Module.twStarted) Module.twStarted();
 });
@@ -45,6 +50,11 @@ EM_JS(void, TellPageStarted, (), {
 void Start(bool stored)
 {
     Page& page = ThePage();
+    if (!ResourcesArrivedWhole()) {
+        Log::Error("The resource package arrived incomplete");
+        ShowFailure("the game's resources arrived incomplete");
+        return;
+    }
     if (!stored) {
         TellPageStorageRefused();
     }
@@ -60,7 +70,8 @@ void Start(bool stored)
         page.harness = std::make_unique<Harness>(host, "page");
     } else {
         page.session->start()();
-        RunEveryFrame([&loop] { return loop.Frame(); });
+        // Frames with nothing to change are skipped: the browser gets its thread back at once.
+        RunEveryFrame([&loop] { return !loop.Due() || loop.Frame(); });
     }
     TellPageStarted();
 }
@@ -95,6 +106,31 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tw_dump()
     tw::Page& page = tw::ThePage();
     page.reply = tw::BuildDump().dump(-1, ' ', false, tw::json::Value::error_handler_t::replace);
     return page.reply.c_str();
+}
+
+// The phone's back gesture (the page's history going back), as the back key.
+extern "C" EMSCRIPTEN_KEEPALIVE void tw_back() { tw::Input::FeedBack(); }
+
+// A hidden page (another app, a locked phone) may never come back: its progress is stored now
+// (unless another tab has taken the game over), and the game stands still (no frames, so its
+// clocks stop) until it shows again.
+extern "C" EMSCRIPTEN_KEEPALIVE void tw_page_shown(int shown, int store)
+{
+    if (!tw::ThePage().session || tw::ThePage().options.script) {
+        return;
+    }
+    if (shown) {
+        emscripten_resume_main_loop();
+        return;
+    }
+    emscripten_pause_main_loop();
+    if (!store) {
+        tw::Log::Info("The game was taken over by another tab: this one stopped");
+        return;
+    }
+    tw::Prefs::Instance().Flush();
+    tw::PersistFolder();
+    tw::Log::Info("Page hidden: progress stored, game paused");
 }
 
 // Where a pixel of the game's picture is on the page, in CSS pixels: "[x,y]".

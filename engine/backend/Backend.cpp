@@ -120,13 +120,16 @@ void Backend::FitToWindow()
         return;
     }
     SDL_GetWindowSize(sdl_->window, &windowWidth, &windowHeight);
-    Letterbox box = Letterbox::Fit(drawableWidth, drawableHeight, windowWidth, windowHeight, options_.width,
-                                   options_.height);
+    // The game draws on the whole window, whatever its shape: its canvas grows along the long
+    // side (Canvas) instead of leaving bars.
+    Letterbox box = Letterbox::Fit(drawableWidth, drawableHeight, windowWidth, windowHeight, drawableWidth,
+                                   drawableHeight);
     // A minimised window has no pixels; the game keeps its last size until it comes back.
     if (box.empty()) {
         return;
     }
     letterbox_ = box;
+    Screen::pixelsPerPoint = box.pixelsPerPoint.x;
     windowDevice_->SetArea(box.area);
     if (Screen::width != box.area.width || Screen::height != box.area.height) {
         Screen::width = box.area.width;
@@ -195,6 +198,11 @@ bool Backend::PumpEvents()
             }
             break;
         case SDL_DISPLAYEVENT: FitToWindow(); break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+                Input::FeedBack();
+            }
+            break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             windowDevice_->ForgetPicture();
@@ -244,6 +252,15 @@ void Backend::Present()
     }
 }
 
+bool Backend::HasEvents() const
+{
+    if (options_.headless) {
+        return false;
+    }
+    SDL_PumpEvents();
+    return redraw_ || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
 bool Backend::TakeRedrawRequest() { return std::exchange(redraw_, false); }
 
 double Backend::WaitForNextFrame(double idleSeconds)
@@ -251,6 +268,12 @@ double Backend::WaitForNextFrame(double idleSeconds)
     if (options_.headless) {
         return Engine::FixedStep;
     }
+#if defined(__EMSCRIPTEN__)
+    // The page's frame returns to the browser, which calls the next one at its display's rate;
+    // any wait here would hold the browser's thread (without ASYNCIFY SDL's waits spin).
+    (void)idleSeconds;
+    return pacer_->Restart();
+#else
     int target = Engine::Get().targetFrameRate > 0 ? Engine::Get().targetFrameRate : 60;
     if (idleSeconds * target > 1.5) {
         // Nothing to show before then: sleep in the event queue, not in a frame loop.
@@ -259,6 +282,7 @@ double Backend::WaitForNextFrame(double idleSeconds)
         return pacer_->Restart();
     }
     return pacer_->WaitForNextFrame(options_.vsync ? 0 : target);
+#endif
 }
 
 bool Backend::SaveScreenshot(const std::filesystem::path& path)

@@ -21,8 +21,8 @@ class SdlTextRasterizer;
 struct BackendOptions {
     // No window: draw into a frame in memory on the CPU, play no sound.
     bool headless = false;
-    // The game's screen in pixels. A window opens at this size and draws the largest picture of
-    // this shape that fits it, in real pixels, with bars as needed.
+    // The game's screen in pixels. A window opens at this size and draws on all of it in real
+    // pixels, whatever shape it is resized to.
     int width = 540;
     int height = 960;
     // The window's title.
@@ -57,6 +57,8 @@ public:
     // finger down) to Input in the game picture's pixels; false once the player has closed the
     // window. Screen follows the window's size.
     bool PumpEvents();
+    // Whether events wait to be handled, or the window asked to be drawn again.
+    bool HasEvents() const;
 
     // Shows the frame last drawn on device() in the window.
     void Present();

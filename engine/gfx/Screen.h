@@ -7,6 +7,9 @@ namespace tw {
 struct Screen {
     static inline int width = 540;
     static inline int height = 960;
+    // Pixels per point of the window (per CSS pixel in a page): 1, or 2 and 3 on dense screens.
+    // Distances a finger makes are counted in points, so they feel alike on every screen.
+    static inline float pixelsPerPoint = 1;
 };
 
 } // namespace tw

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Engine.h"
+#include "engine/gfx/Screen.h"
 #include "engine/input/TapTarget.h"
 
 #include <deque>
@@ -14,6 +15,8 @@ struct PointerState {
     bool seen = false;  // any event yet: before it the pointer is nowhere
     bool touch = false; // the last event came from a finger
     bool installed = false;
+    int backsQueued = 0;
+    bool backDown = false;
 };
 
 PointerState& State()
@@ -41,11 +44,22 @@ void Input::Install()
 
 void Input::Feed(const PointerEvent& event) { State().queue.push_back(event); }
 
+void Input::FeedBack() { ++State().backsQueued; }
+
+bool Input::GetBackDown() { return State().backDown; }
+
+bool Input::Pending() { return !State().queue.empty() || State().backsQueued > 0; }
+
 void Input::BeginFrame()
 {
     auto& s = State();
     PointerFrame& f = s.frame;
     f.down = f.up = false;
+    // One back press a frame: two quick presses close two dialogs, not one twice.
+    s.backDown = s.backsQueued > 0;
+    if (s.backDown) {
+        --s.backsQueued;
+    }
     bool changed = false;
     while (!s.queue.empty()) {
         const PointerEvent& e = s.queue.front();
@@ -71,6 +85,8 @@ void Input::BeginFrame()
     f.present = s.seen && (!s.touch || f.held || f.up);
 }
 
+float Input::TapSlopPixels() { return TapSlopPoints * Screen::pixelsPerPoint; }
+
 bool Input::GetPointerDown() { return State().frame.down; }
 bool Input::GetPointer() { return State().frame.held; }
 bool Input::GetPointerUp() { return State().frame.up; }
@@ -85,6 +101,8 @@ void Input::Reset()
     s.frame = {};
     s.seen = false;
     s.touch = false;
+    s.backsQueued = 0;
+    s.backDown = false;
 }
 
 } // namespace tw

@@ -25,6 +25,16 @@ public:
     static void Install();
 
     static void Feed(const PointerEvent& event);
+    // The back key (Escape on a keyboard, a phone's back gesture): pressed this frame.
+    static void FeedBack();
+    static bool GetBackDown();
+    // Whether events wait for the next frame (a release that came with its press).
+    static bool Pending();
+
+    // How far a press may wander and still be a tap, not a drag: about 8 CSS pixels, a
+    // fingertip's tremble, in screen pixels.
+    static constexpr float TapSlopPoints = 8;
+    static float TapSlopPixels();
 
     // Went down this frame / is held / went up this frame.
     static bool GetPointerDown();

@@ -17,4 +17,8 @@ void OpenPersistentFolder(const std::filesystem::path& dir, std::function<void(b
 // made while a copy is under way are folded into one more copy after it.
 void PersistFolder();
 
+// Whether the browser refused a copy since the last call (a full quota): the file was written,
+// but it will not outlive the page.
+bool TakeRefusedWrite();
+
 } // namespace tw

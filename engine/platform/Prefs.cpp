@@ -225,9 +225,7 @@ bool Prefs::Flush()
         // The main loop retries every frame; one line per run of failures is enough.
         if (failedWrites_++ == 0) {
             Log::Error("prefs: not saved, will retry: " + error);
-            if (SaveFailedAction()) {
-                SaveFailedAction()();
-            }
+            TellSaveFailed();
         }
         return false;
     }
@@ -254,6 +252,13 @@ json::Value Prefs::Dump() const
 }
 
 void Prefs::SetSaveFailedAction(std::function<void()> action) { SaveFailedAction() = std::move(action); }
+
+void Prefs::TellSaveFailed()
+{
+    if (SaveFailedAction()) {
+        SaveFailedAction()();
+    }
+}
 
 std::function<void()>& Prefs::SaveFailedAction()
 {

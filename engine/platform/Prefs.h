@@ -49,6 +49,9 @@ public:
     // Runs at the first failed write after a good one (once per run of failures), so that the
     // player can be told once, not every frame the store retries.
     static void SetSaveFailedAction(std::function<void()> action);
+    // Runs that action for a failure found after the file was written (a browser's storage
+    // refusing its copy).
+    static void TellSaveFailed();
 
     const std::map<std::string, Entry, std::less<>>& Entries() const { return entries_; }
     // Every key with its value as a plain JSON number or string, keys in order.

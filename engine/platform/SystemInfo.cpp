@@ -4,6 +4,10 @@
 
 #include <sys/utsname.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace tw {
 namespace {
 
@@ -136,7 +140,20 @@ std::string SystemInfo::DeviceText()
     return info.type + ", " + info.model + ", " + info.name;
 }
 
-void SystemInfo::Vibrate() { ++State().vibrations; }
+#if defined(__EMSCRIPTEN__)
+// A phone's browser buzzes; one without a vibrator (or a desktop's) ignores the call.
+EM_JS(void, VibrateInPage, (), {
+    if (navigator.vibrate) navigator.vibrate(40);
+});
+#endif
+
+void SystemInfo::Vibrate()
+{
+    ++State().vibrations;
+#if defined(__EMSCRIPTEN__)
+    VibrateInPage();
+#endif
+}
 
 int SystemInfo::VibrateCount() { return State().vibrations; }
 

@@ -49,7 +49,8 @@ public:
     static DeviceInfo Device();
     static std::string DeviceText();
 
-    // Desktop machines cannot vibrate; the call is counted so that scripted runs can check it.
+    // A page asks the phone's browser to buzz; desktop machines cannot. The call is counted so
+    // that scripted runs can check it.
     static void Vibrate();
     static int VibrateCount();
 };

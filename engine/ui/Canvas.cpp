@@ -14,12 +14,6 @@ std::vector<Canvas*>& Enabled()
     static std::vector<Canvas*> canvases;
     return canvases;
 }
-
-Vec2 Offset(float scale)
-{
-    return {(static_cast<float>(Screen::width) - Canvas::ReferenceWidth * scale) * 0.5f,
-            (static_cast<float>(Screen::height) - Canvas::ReferenceHeight * scale) * 0.5f};
-}
 } // namespace
 
 float Canvas::ScaleFactor()
@@ -28,11 +22,21 @@ float Canvas::ScaleFactor()
                                    static_cast<float>(Screen::height) / ReferenceHeight));
 }
 
+Vec2 Canvas::Size()
+{
+    float s = ScaleFactor();
+    if (s <= 0) {
+        return {ReferenceWidth, ReferenceHeight};
+    }
+    // Never below the reference: rounding must not shave a unit off a 9:16 screen.
+    return {std::max(ReferenceWidth, static_cast<float>(Screen::width) / s),
+            std::max(ReferenceHeight, static_cast<float>(Screen::height) / s)};
+}
+
 Vec2 Canvas::CanvasToScreen(Vec2 p)
 {
     float s = ScaleFactor();
-    Vec2 off = Offset(s);
-    return {off.x + p.x * s, off.y + (ReferenceHeight - p.y) * s};
+    return {p.x * s, (Size().y - p.y) * s};
 }
 
 Vec2 Canvas::ScreenToCanvas(Vec2 p)
@@ -41,8 +45,7 @@ Vec2 Canvas::ScreenToCanvas(Vec2 p)
     if (s <= 0) {
         return {};
     }
-    Vec2 off = Offset(s);
-    return {(p.x - off.x) / s, ReferenceHeight - (p.y - off.y) / s};
+    return {p.x / s, Size().y - p.y / s};
 }
 
 std::vector<Canvas*> Canvas::All()
@@ -62,12 +65,27 @@ void Canvas::Awake()
     if (rect->canvas() != this) {
         return; // nested: laid out inside the outer canvas like any element
     }
-    // The root canvas is the reference rectangle with its corner at the origin, so that world
-    // positions of UI elements read in canvas units.
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta({ReferenceWidth, ReferenceHeight});
-    rect->SetLocalPosition({ReferenceWidth * 0.5f, ReferenceHeight * 0.5f, 0});
+    FitRoot();
+}
+
+void Canvas::Update() { FitRoot(); }
+
+void Canvas::FitRoot()
+{
+    auto* rect = RectTransform::Of(gameObject());
+    if (!rect || rect->canvas() != this) {
+        return;
+    }
+    // The root canvas is the screen's rectangle in canvas units with its corner at the origin,
+    // so that world positions of UI elements read in canvas units.
+    Vec2 size = Size();
+    if (rect->sizeDelta() == size) {
+        return;
+    }
+    rect->SetSizeDelta(size);
+    rect->SetLocalPosition({size.x * 0.5f, size.y * 0.5f, 0});
 }
 
 void Canvas::OnEnable() { Enabled().push_back(this); }

@@ -14,7 +14,7 @@ namespace tw {
 
 ScreenRect BoardFraming::PlayArea() const
 {
-    float top = Canvas::CanvasToScreen({0, Canvas::ReferenceHeight - topBar}).y;
+    float top = Canvas::CanvasToScreen({0, Canvas::Size().y - topBar}).y;
     float bottom = Canvas::CanvasToScreen({0, aidsBar}).y;
     return {0, top, static_cast<float>(Screen::width), std::max(bottom - top, 1.0f)};
 }

@@ -22,8 +22,7 @@ Vec3 MapManager::PointerScreenPosition() const
 bool MapManager::WasDrag() const
 {
     // A press that wandered further than a fingertip was a camera drag, not a tap.
-    constexpr float TapSlopPixels = 6;
-    return Vec3::Distance(PointerScreenPosition(), cachepos) > TapSlopPixels;
+    return Vec3::Distance(PointerScreenPosition(), cachepos) > Input::TapSlopPixels();
 }
 
 void MapManager::MoveCamera(Vec3 target, std::function<void()> completion)

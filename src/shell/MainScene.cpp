@@ -28,6 +28,7 @@
 #include "src/screens/meta/TaskView.h"
 #include "src/shell/AdManager.h"
 #include "src/shell/AnalyticsReporter.h"
+#include "src/shell/BackKey.h"
 #include "src/shell/BoardBackdrop.h"
 #include "src/shell/GameBoardHost.h"
 #include "src/shell/LocalInit.h"
@@ -125,6 +126,7 @@ void BuildMainScene()
     Service<AnalyticsReporter>("AnalyticsReporter");
     Service<TaskManager>("TaskManager");
     Service<SkinManager>("SkinManager");
+    Service<BackKey>("BackKey");
 
     BuildBoard(*logic);
 

@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 
+#include "engine/gfx/Screen.h"
 #include "engine/input/Input.h"
 
 using namespace tw;
@@ -34,12 +35,26 @@ protected:
 
 } // namespace
 
-TEST_F(TapsTest, AReleaseSixPixelsAwayIsATapAndSevenIsADrag)
+// A fingertip trembles by a few CSS pixels; on a dense screen each is two or three of the
+// game's pixels, so the slop is counted in points, not pixels.
+TEST_F(TapsTest, AReleaseWithinEightPointsIsATapAndFurtherIsADrag)
 {
-    Tap(At(0, 0), 7);
-    EXPECT_EQ(board->cacheScrew, nullptr);
-    Tap(At(0, 0), 6);
-    EXPECT_EQ(board->cacheScrew, At(0, 0)->screwItem);
+    struct Case {
+        float pixelsPerPoint, moved;
+        bool tap;
+    };
+    const Case cases[] = {
+        {1, 6, true}, {1, 8, true}, {1, 9, false}, {3, 8, true}, {3, 24, true}, {3, 25, false},
+    };
+    for (const Case& c : cases) {
+        Screen::pixelsPerPoint = c.pixelsPerPoint;
+        Tap(At(0, 0), c.moved);
+        EXPECT_EQ(board->cacheScrew != nullptr, c.tap) << c.moved << " pixels at " << c.pixelsPerPoint << "x";
+        if (board->cacheScrew) {
+            Tap(At(0, 0)); // put back down for the next case
+            Settle();
+        }
+    }
 }
 
 TEST_F(TapsTest, TappingTheLiftedScrewAgainPutsItBack)

@@ -150,7 +150,7 @@ protected:
 
 TEST_F(AdHoleTapTest, ACameraDragThatStartsOnALockedAdHoleOpensNoAdvert)
 {
-    for (float slop : {7.0f, 40.0f}) {
+    for (float slop : {9.0f, 40.0f}) {
         board->cachepos = {100, 100, 0};
         Input::Feed({PointerEvent::Type::Move, {100 + slop, 100}});
         Input::BeginFrame();

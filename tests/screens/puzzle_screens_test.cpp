@@ -1,5 +1,8 @@
 #include "ScreenFixture.h"
 
+#include "engine/input/Input.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/UIQuery.h"
 #include "src/screens/level/GamePuzzleView.h"
 #include "src/screens/level/PuzzlePicture.h"
 #include "src/screens/level/PuzzlesView.h"
@@ -496,4 +499,81 @@ TEST_F(PuzzleScreenTest, GalleryPlayButtonsWereShorterThanAFinger)
     const Rect button = RectTransform::Of(play->gameObject())->rect();
     EXPECT_GE(button.width, 120);
     EXPECT_GE(button.height, 120);
+}
+
+namespace {
+
+// A finger's press, path and release, a frame each, in screen pixels (canvas units here).
+void Drag(Vec2 from, Vec2 to)
+{
+    Input::Feed({PointerEvent::Type::Down, from, true});
+    Engine::Get().Step();
+    Input::Feed({PointerEvent::Type::Move, (from + to) / 2, true});
+    Engine::Get().Step();
+    Input::Feed({PointerEvent::Type::Move, to, true});
+    Engine::Get().Step();
+    Input::Feed({PointerEvent::Type::Up, to, true});
+    Engine::Get().Step();
+}
+
+} // namespace
+
+// The picture is the largest thing on an item: tapping it opens the puzzle as the play button
+// does, and a finger that slides across the gallery turns the page instead of opening one.
+TEST_F(PuzzleScreenTest, GalleryPictureOpensItsPuzzleAndASwipeTurnsThePage)
+{
+    Tuning().MaxPuzzle = 20;
+    for (int i = 1; i <= 20; ++i) {
+        WritePuzzle(i, TwoGroups());
+    }
+    for (int i = 0; i < 17; ++i) {
+        Complete(i); // every puzzle up to the 18th unlocked
+    }
+    struct Case {
+        const char* name;
+        int startPage; // from 0
+        int item;      // from 1: where the finger starts, on its picture
+        Vec2 moved;
+        std::string pageAfter;
+        int opened; // the puzzle opened, or 0
+    };
+    const Case cases[] = {
+        {"a tap on the picture", 0, 1, {0, 0}, "1/2", 1},
+        {"a trembling tap", 0, 2, {6, -5}, "1/2", 2},
+        {"a swipe to the left", 0, 2, {-400, 30}, "2/2", 0},
+        {"a swipe to the right", 1, 17, {400, -20}, "1/2", 0},
+        {"a short swipe inside one picture", 1, 18, {160, 0}, "1/2", 0},
+        {"a swipe beyond the last page", 1, 17, {-400, 0}, "2/2", 0},
+        {"a slide up and down", 0, 5, {40, 300}, "1/2", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (puzzle->gameObject().activeSelf()) {
+            board->ExitGame();
+            puzzle->gameObject().SetActive(false);
+        }
+        home->gameObject().SetActive(false);
+        OpenGallery();
+        while (gallery->page > c.startPage) {
+            Click(gallery->gameObject(), "ClickPrevPage");
+        }
+        while (gallery->page < c.startPage) {
+            Click(gallery->gameObject(), "ClickNextPage");
+        }
+        // A drawn frame lays out the page it shows; no frame is drawn here.
+        gallery->parent->gameObject().GetComponent<GridLayout>()->Apply();
+        Transform* picture = gallery->objs[static_cast<std::size_t>(c.item - 1)]->Find("Picture");
+        ASSERT_NE(picture, nullptr);
+        Vec2 at = UIQuery::ScreenCenter(*RectTransform::Of(picture->gameObject()));
+        board->mapIndex = 0;
+        Drag(at, at + Vec2{c.moved.x, -c.moved.y});
+        if (c.opened) {
+            EXPECT_TRUE(puzzle->gameObject().activeSelf());
+            EXPECT_EQ(board->mapIndex, c.opened);
+            continue;
+        }
+        EXPECT_FALSE(puzzle->gameObject().activeSelf());
+        EXPECT_TRUE(gallery->gameObject().activeSelf());
+        EXPECT_EQ(TextOf(gallery->pageTxt), c.pageAfter);
+    }
 }

@@ -3,9 +3,12 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIQuery.h"
 #include "src/shell/GameEntry.h"
 #include "src/shell/LocalInit.h"
 #include "src/shell/LogicManager.h"
@@ -21,6 +24,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tw {
 namespace {
@@ -133,6 +137,31 @@ TEST_F(ScenesTest, TheMainSceneOpenedFirstGoesThroughTheLoadingScene)
     EXPECT_EQ(Engine::Get().targetFrameRate, LogicManager::FrameRate);
     EXPECT_TRUE(ViewManager::instance->homeView->gameObject().activeSelf());
     EXPECT_FALSE(ViewManager::instance->settingView->gameObject().activeSelf());
+}
+
+// Close buttons are what a thumb aims at most; at 120 units they were 43 CSS pixels on a
+// 390-pixel-wide phone, under a fingertip's 48.
+TEST_F(ScenesTest, EveryCloseButtonOfTheMainSceneIsAFingertipWide)
+{
+    GameOptions options;
+    options.loadingTime = 0.2;
+    RegisterGameScenes(options);
+    Engine::Get().LoadScene(SceneIndex::Main);
+    ASSERT_TRUE(RunUntilMainScene(120));
+    std::vector<std::string> closes;
+    std::function<void(const GameObject&)> walk = [&](const GameObject& object) {
+        if ((object.name() == "ClickClose" || object.name() == "Close") && object.GetComponent<Button>()) {
+            Rect rect = RectTransform::Of(object)->rect();
+            closes.push_back(UIQuery::PathOf(object));
+            EXPECT_GE(rect.width, 135) << closes.back();
+            EXPECT_GE(rect.height, 135) << closes.back();
+        }
+        for (const auto& child : object.children()) {
+            walk(*child);
+        }
+    };
+    walk(ViewManager::instance->gameObject());
+    EXPECT_FALSE(closes.empty());
 }
 
 } // namespace

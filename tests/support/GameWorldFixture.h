@@ -25,6 +25,7 @@ protected:
         Engine::Get().Reset();
         Screen::width = 1080;
         Screen::height = 1920;
+        Screen::pixelsPerPoint = 1;
         Input::Install();
         Prefs::Instance().DeleteAll();
         savedRoot_ = Resources::Instance().Root();

@@ -76,21 +76,49 @@ TEST_F(RectTransformTest, ResizingAParentKeepsTheChildrensAnchoredPositions)
     EXPECT_EQ(corner->anchoredPosition(), (Vec2{-10, -10}));
 }
 
-TEST_F(RectTransformTest, CanvasFitsTheScreenAndIsCentredOnTheLongerSide)
+// A screen of another shape than 9:16 gets no bars: the canvas keeps the largest scale at which
+// the reference fits and grows along the other side, so a background reaches every edge and a
+// bar anchored to the top or bottom sits on that edge.
+TEST_F(RectTransformTest, CanvasGrowsAlongTheLongSideToFillTheScreen)
 {
-    Screen::width = 1080;
-    Screen::height = 1080; // wider than the portrait canvas: bars left and right
-    float s = 1080.0f / 1920.0f;
-    EXPECT_FLOAT_EQ(Canvas::ScaleFactor(), s);
-    Vec2 topLeft = Canvas::CanvasToScreen({0, 1920});
-    Vec2 bottomRight = Canvas::CanvasToScreen({1080, 0});
-    EXPECT_NEAR(topLeft.x, (1080 - 1080 * s) / 2, 1e-3);
-    EXPECT_NEAR(topLeft.y, 0, 1e-3);
-    EXPECT_NEAR(bottomRight.x, 1080 - (1080 - 1080 * s) / 2, 1e-3);
-    EXPECT_NEAR(bottomRight.y, 1080, 1e-3);
-    Vec2 back = Canvas::ScreenToCanvas({540, 270});
-    EXPECT_NEAR(back.x, 540, 1e-3);
-    EXPECT_NEAR(back.y, 1920 - 270 / s, 1e-2);
+    struct Case {
+        const char* name;
+        int width, height;
+        Vec2 size; // canvas units
+    };
+    const Case cases[] = {
+        {"9:16", 540, 960, {1080, 1920}},
+        {"a tall phone", 390, 844, {1080, 844 * 1080.0f / 390}},
+        {"a square window", 1080, 1080, {1920, 1920}},
+        {"a tablet", 768, 1024, {768 * 1920.0f / 1024, 1920}},
+    };
+    GameObject* canvas = MakeCanvas();
+    auto* background = RectTransform::Of(*CreateUIObject("background", &canvas->transform()));
+    background->Stretch();
+    auto* topBar = RectTransform::Of(*CreateUIObject("top bar", &canvas->transform()));
+    topBar->SetAnchors({0.5f, 1}, {0.5f, 1});
+    topBar->SetPivot({0.5f, 1});
+    topBar->SetSizeDelta({1080, 200});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen::width = c.width;
+        Screen::height = c.height;
+        engine().Step(); // the canvas follows the screen's shape
+        Vec2 size = Canvas::Size();
+        EXPECT_NEAR(size.x, c.size.x, 1e-2);
+        EXPECT_NEAR(size.y, c.size.y, 1e-2);
+        Vec2 topLeft = Canvas::CanvasToScreen({0, size.y});
+        Vec2 bottomRight = Canvas::CanvasToScreen({size.x, 0});
+        EXPECT_NEAR(topLeft.x, 0, 1e-2);
+        EXPECT_NEAR(topLeft.y, 0, 1e-2);
+        EXPECT_NEAR(bottomRight.x, static_cast<float>(c.width), 1e-2);
+        EXPECT_NEAR(bottomRight.y, static_cast<float>(c.height), 1e-2);
+        Vec2 back = Canvas::ScreenToCanvas({static_cast<float>(c.width) / 2, 0});
+        EXPECT_NEAR(back.x, size.x / 2, 1e-2);
+        EXPECT_NEAR(back.y, size.y, 1e-2);
+        ExpectRect(CanvasRect(*background), {0, 0, size.x, size.y}, "background");
+        ExpectRect(CanvasRect(*topBar), {(size.x - 1080) / 2, size.y - 200, 1080, 200}, "top bar");
+    }
 }
 
 TEST_F(RectTransformTest, ScreenPointToLocalPointFollowsScaleAndRotation)

@@ -53,12 +53,12 @@ void BuildTop(LevelViewBase& view, GameObject* root)
     // level never runs into the title or the progress bar; a soft shadow marks its edge.
     constexpr float HeaderHeight = LevelTopBarHeight;
     Image* strip = kit::Panel("TopStrip", &root->transform(), Color::White(), 0);
-    kit::Place(&strip->gameObject(), {0.5f, 1}, {0, 0}, {1080, HeaderHeight});
+    kit::Band(&strip->gameObject(), 1, 0, HeaderHeight);
     Color edge = Lerp(kit::palette::BackTop, kit::palette::BackBottom, HeaderHeight / 1920);
     strip->SetSprite(ShapeSprites::VerticalGradient(4, 64, kit::palette::BackTop, edge));
     strip->type = ImageType::Simple;
     Image* shade = kit::Panel("TopShade", &root->transform(), kit::palette::Strip, 0);
-    kit::Place(&shade->gameObject(), {0.5f, 1}, {0, -HeaderHeight}, {1080, 60});
+    kit::Band(&shade->gameObject(), 1, -HeaderHeight, 60);
     shade->SetSprite(ShapeSprites::VerticalGradient(4, 32, {0, 0, 0, 0.30f}, {0, 0, 0, 0}));
     shade->type = ImageType::Simple;
     shade->raycastTarget = false;

@@ -4,9 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SingleInstance.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/board/MapClass.h"
@@ -18,6 +20,7 @@
 #include "src/shell/ViewManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tw {
 
@@ -95,14 +98,10 @@ Routine PuzzlesView::Init()
         if (GameObject* btn = Part(entry, "btn")) {
             // Named after its operation and the puzzle it opens, for scripts to click.
             btn->SetName("ClickItem" + std::to_string(i + 1));
-            if (auto* button = btn->GetComponent<Button>()) {
-                WeakRef<PuzzlesView> self(this);
-                button->onClick.AddListener([self, i] {
-                    if (self) self->ClickItem(i);
-                });
-            }
+            ListenForItem(btn, i);
             btn->SetActive(false);
         }
+        ListenForItem(Part(entry, "Picture"), i);
         entry->SetLocalScale({0, 0, 0});
         auto* icon = PartOf<Image>(entry, "Icon");
         readable_.push_back(DrawImage(i + 1, icon));
@@ -198,6 +197,45 @@ void PuzzlesView::ShowPage(int p)
     }
     if (pageTxt) {
         pageTxt->SetText(Format("{0}/{1}", page + 1, PageCount()));
+    }
+}
+
+void PuzzlesView::ListenForItem(GameObject* target, int index)
+{
+    auto* button = target ? target->GetComponent<Button>() : nullptr;
+    if (!button) {
+        return;
+    }
+    WeakRef<PuzzlesView> self(this);
+    button->onClick.AddListener([self, index] {
+        // A swipe that began and ended on one item turns the page; it opens nothing.
+        Vec2 moved = Input::pointerPosition() - Input::pressPosition();
+        if (self && std::hypot(moved.x, moved.y) <= Input::TapSlopPixels()) {
+            self->ClickItem(index);
+        }
+    });
+}
+
+int PuzzlesView::SwipeDirection()
+{
+    if (!Input::GetPointerUp()) {
+        return 0;
+    }
+    Vec2 moved = Input::pointerPosition() - Input::pressPosition();
+    float least = SwipeLength * Canvas::ScaleFactor();
+    if (std::abs(moved.x) < least || std::abs(moved.x) < 2 * std::abs(moved.y)) {
+        return 0;
+    }
+    return moved.x < 0 ? 1 : -1;
+}
+
+void PuzzlesView::Update()
+{
+    int direction = SwipeDirection();
+    if (direction > 0 && page < PageCount() - 1) {
+        ClickNextPage();
+    } else if (direction < 0 && page > 0) {
+        ClickPrevPage();
     }
 }
 

@@ -58,8 +58,16 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // A swipe across the gallery turns its page, as the page buttons do.
+    void Update() override;
 
 private:
+    // Canvas units a finger must travel sideways for a swipe.
+    static constexpr float SwipeLength = 150;
+    // At the release of a swipe: 1 towards the next page (finger to the left), -1 back, else 0.
+    static int SwipeDirection();
+    // Opens puzzle `index` when `target`, a button of its item, is tapped.
+    void ListenForItem(GameObject* target, int index);
     Routine Init();
     // Shows the items of page `p` (clamped) and hides the others.
     void ShowPage(int p);

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/gfx/ShapeSprites.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -52,6 +53,12 @@ GameObject* BuildItem(Transform* parent)
     icon->preserveAspect = true;
     icon->raycastTarget = false;
     icon->SetColor(Color::Black());
+    // The picture opens its puzzle too: it is the largest thing a thumb sees.
+    GameObject* picture = CreateUIObject("Picture", &root->transform());
+    kit::Place(picture, {0.5f, 1}, {0, -Inset}, {side, IconHeight});
+    auto* pictureHit = picture->AddComponent<Image>();
+    pictureHit->SetColor({1, 1, 1, 0});
+    picture->AddComponent<Button>()->targetGraphic = pictureHit;
 
     kit::ButtonParts play = kit::PrimaryButton("btn", &root->transform(), "", {side, PlayHeight}, Color::White(),
                                                {0, 0, 0, 0.35f});

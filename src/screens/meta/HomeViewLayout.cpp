@@ -42,7 +42,7 @@ void Pattern(Transform* parent)
 void TopStrip(HomeView* view, Transform* root)
 {
     Image* strip = Panel("TopStrip", root, palette::Strip, 0);
-    Place(&strip->gameObject(), {0.5f, 1}, {0, 0}, {1080, 190});
+    Band(&strip->gameObject(), 1, 0, 190);
     strip->raycastTarget = false;
     PillParts coin = CounterPill("CoinCounter", &strip->transform(), Icon::Coin, Color::White(), "0", 280);
     Place(coin.object, {0.5f, 0.5f}, {-320, -20}, {280, 84});

@@ -148,8 +148,8 @@ void Buttons(SpinWheelView* view, Transform* root)
     view->nextFreeText->gameObject().SetActive(false);
 
     RoundButtonParts back = RoundButton("ClickClose", root, Icon::Close, "", palette::Badge,
-                                        Color::FromBytes(0xA3, 0x2C, 0x35), 130);
-    Place(back.object, {1, 1}, {-70, -90}, {130, 130});
+                                        Color::FromBytes(0xA3, 0x2C, 0x35), CloseSize);
+    Place(back.object, {1, 1}, {-70, -90}, {CloseSize, CloseSize});
     OnClick(back.button, [view] { view->ClickClose(); });
     view->backButton = back.button;
 }

@@ -93,6 +93,16 @@ RectTransform* Place(GameObject* object, Vec2 anchor, Vec2 position, Vec2 size)
     return rect;
 }
 
+RectTransform* Band(GameObject* object, float edge, float offset, float height)
+{
+    auto* rect = Rect(object);
+    rect->SetAnchors({0, edge}, {1, edge});
+    rect->SetPivot({0.5f, edge});
+    rect->SetSizeDelta({0, height});
+    rect->SetAnchoredPosition({0, offset});
+    return rect;
+}
+
 RectTransform* Fill(GameObject* object, float inset)
 {
     auto* rect = Rect(object);
@@ -288,9 +298,9 @@ ButtonParts DialogSecondary(const DialogParts& dialog, const std::string& name, 
 
 RoundButtonParts DialogClose(const DialogParts& dialog, const std::string& name)
 {
-    RoundButtonParts parts =
-        RoundButton(name, dialog.card, Icon::Close, "", palette::Badge, Darker(palette::Badge, 0.7f), 120);
-    Place(parts.object, {1, 1}, {30, 30}, {120, 120});
+    RoundButtonParts parts = RoundButton(name, dialog.card, Icon::Close, "", palette::Badge,
+                                         Darker(palette::Badge, 0.7f), CloseSize);
+    Place(parts.object, {1, 1}, {30, 30}, {CloseSize, CloseSize});
     return parts;
 }
 

@@ -62,6 +62,9 @@ inline constexpr float DialogRadius = 48;
 // pivot, so Place(o, {0.5f, 1}, {0, -80}, ...) hangs o 80 units under the parent's top edge.
 RectTransform* Rect(GameObject* object);
 RectTransform* Place(GameObject* object, Vec2 anchor, Vec2 position, Vec2 size);
+// A band across the parent's whole width at its top (edge 1) or bottom (edge 0), `offset` from
+// that edge: a bar that reaches the sides of a screen wider than the canvas's 1080 units.
+RectTransform* Band(GameObject* object, float edge, float offset, float height);
 // Fills the parent, inset on every side.
 RectTransform* Fill(GameObject* object, float inset = 0);
 
@@ -123,6 +126,8 @@ DialogParts Dialog(const std::string& name, Transform* parent, const std::string
 ButtonParts DialogPrimary(const DialogParts& dialog, const std::string& name, const std::string& label,
                           Color face = palette::Green, Color edge = palette::GreenEdge);
 ButtonParts DialogSecondary(const DialogParts& dialog, const std::string& name, const std::string& label);
+// A close button's size: a fingertip's 48 CSS pixels on a 390-pixel-wide phone.
+constexpr float CloseSize = 136;
 // A round close button at the card's upper right.
 RoundButtonParts DialogClose(const DialogParts& dialog, const std::string& name);
 
