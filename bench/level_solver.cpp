@@ -1,4 +1,5 @@
-// The level solver on the biggest shipped layer and on a full 16 x 16 puzzle group.
+// The level solver on the biggest shipped layer, on a full 16 x 16 puzzle group, and on the
+// 8 x 7 layer with ice, covers and padlocks that takes its search longest.
 #include "tools/levelkit/LevelFile.h"
 #include "tools/levelkit/PlayUnit.h"
 #include "tools/levelkit/PuzzleGenerator.h"
@@ -6,6 +7,8 @@
 #include "tools/levelkit/Solver.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include <cstdlib>
 #include <filesystem>
@@ -62,8 +65,63 @@ const std::vector<MapItem>& FullPuzzleGroup()
     return cells;
 }
 
+// 56 cells of seven colours, two free holes, with four frozen screws (1 to 3 ice), four
+// covered screws and three padlocked screws; of the layers the search decides within its
+// state cap, the one it decides slowest, so the search must work for its answer.
+const std::vector<MapItem>& HardestHeldLayer()
+{
+    static const std::vector<MapItem> cells = [] {
+        const std::vector<std::string> colours{"#D55E00", "#56B4E9", "#F0E442", "#009E73",
+                                               "#CC79A7", "#0072B2", "#E69F00"};
+        std::vector<MapItem> hardest;
+        double slowest = -1.0;
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            Dice dice(seed);
+            std::vector<MapItem> layer;
+            for (int i = 0; i < 56; ++i) {
+                MapItem cell;
+                cell.x = i % 8;
+                cell.y = i / 8;
+                cell.hole = colours[i % colours.size()];
+                layer.push_back(cell);
+            }
+            dice.Shuffle(layer);
+            for (int i = 0; i < 56; ++i) {
+                layer[i].x = i % 8;
+                layer[i].y = i / 8;
+            }
+            Scramble(layer, 2, 0, dice);
+            std::vector<int> screws;
+            for (int i = 0; i < 56; ++i) {
+                if (!layer[i].key.empty() && layer[i].key != layer[i].hole) {
+                    screws.push_back(i);
+                }
+            }
+            dice.Shuffle(screws);
+            for (int n = 0; n < 4; ++n) {
+                layer[screws[n]].ice = 1 + dice.Below(3);
+                layer[screws[4 + n]].hidden = true;
+            }
+            for (int n = 0; n < 3; ++n) {
+                layer[screws[8 + n]].lock = colours[dice.Below(static_cast<int>(colours.size()))];
+            }
+            Solver plain(layer);
+            const auto start = std::chrono::steady_clock::now();
+            const Blocker::Kind why = plain.WhyNot().kind;
+            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (why != Blocker::Kind::Undecided && took > slowest) {
+                slowest = took;
+                hardest = layer;
+            }
+        }
+        return hardest;
+    }();
+    return cells;
+}
+
 void Decide(benchmark::State& state, const std::vector<MapItem>& (*cells)())
 {
+    cells(); // made once, outside the timing
     for (auto _ : state) {
         benchmark::DoNotOptimize(Solver(cells()).Clearable());
     }
@@ -99,6 +157,8 @@ void CountStates(benchmark::State& state, const std::vector<MapItem>& (*cells)()
 }
 
 BENCHMARK_CAPTURE(Decide, largest_shipped_layer, LargestShippedLayer)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Decide, hardest_held_layer_8x7, HardestHeldLayer)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Solve, hardest_held_layer_8x7, HardestHeldLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Decide, puzzle_group_16x16, FullPuzzleGroup)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Solve, largest_shipped_layer, LargestShippedLayer)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Solve, puzzle_group_16x16, FullPuzzleGroup)->Unit(benchmark::kMicrosecond);

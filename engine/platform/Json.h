@@ -24,11 +24,17 @@ template <typename Owner, typename Member>
 struct Field {
     const char* name;
     Member Owner::*member;
+    // Written only when it differs from the member's default, so that adding a field later
+    // leaves the texts written before it unchanged.
+    bool omitDefault = false;
 };
 
 // A record lists its stored fields, in declaration order:
 //   static constexpr auto JsonFields() { return std::tuple{TW_JSON_FIELD(MapItem, x), ...}; }
 #define TW_JSON_FIELD(Owner, name) ::tw::json::Field<Owner, decltype(Owner::name)>{#name, &Owner::name}
+// A field that is left out of the text while it holds its type's default value.
+#define TW_JSON_OPTIONAL_FIELD(Owner, name)                                                                            \
+    ::tw::json::Field<Owner, decltype(Owner::name)> { #name, &Owner::name, true }
 
 template <typename T>
 concept Record = requires { T::JsonFields(); };
@@ -48,8 +54,24 @@ Value ToValue(const T& value)
 {
     if constexpr (Record<T>) {
         Value object = Value::object();
-        std::apply([&](const auto&... field) { ((object[field.name] = ToValue(value.*(field.member))), ...); },
-                   T::JsonFields());
+        std::apply(
+            [&](const auto&... field) {
+                (
+                    [&] {
+                        const auto& member = value.*(field.member);
+                        using Member = std::remove_cvref_t<decltype(member)>;
+                        bool omit = false;
+                        // Plain values only: a list's == asks its items for one they may lack.
+                        if constexpr (!Record<Member> && !IsVector<Member>::value) {
+                            omit = field.omitDefault && member == Member{};
+                        }
+                        if (!omit) {
+                            object[field.name] = ToValue(member);
+                        }
+                    }(),
+                    ...);
+            },
+            T::JsonFields());
         return object;
     } else if constexpr (IsVector<T>::value) {
         Value array = Value::array();

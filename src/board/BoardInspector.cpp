@@ -31,6 +31,9 @@ json::Value CellJson(int layer, int g, const MapBlocks& block)
     cell["hole"] = m.hole;
     cell["t"] = m.t;
     cell["locked"] = m.locked;
+    cell["ice"] = m.ice;
+    cell["hidden"] = m.hidden;
+    cell["lock"] = m.lock;
     cell["canAction"] = piece && piece->canAction;
     cell["ishide"] = piece && piece->ishide;
     cell["active"] = alive && block.obj->activeInHierarchy();

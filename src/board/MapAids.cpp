@@ -29,26 +29,37 @@ constexpr float SearchCooldown = 2.0f;
 
 } // namespace
 
-MapBlocks* MapManager::GetHoleWithOutKey() { return FirstInDealList(*this, BoardRules::IsFreeHole); }
+MapBlocks* MapManager::GetHoleWithOutKey()
+{
+    return FirstInDealList(*this,
+                           [](const MapItem& m) { return BoardRules::IsFreeHole(m) && BoardRules::CanReceive(m); });
+}
 
 MapBlocks* MapManager::GetKeyByHoleColor(const std::string& color)
 {
-    return FirstInDealList(*this, [&](const MapItem& m) { return m.key == color && m.hole != color; });
+    return FirstInDealList(*this, [&](const MapItem& m) {
+        return m.key == color && m.hole != color && BoardRules::CanLift(m);
+    });
 }
 
-MapBlocks* MapManager::GetDifferentKey() { return FirstInDealList(*this, BoardRules::IsMisplacedInHole); }
+MapBlocks* MapManager::GetDifferentKey()
+{
+    return FirstInDealList(*this,
+                           [](const MapItem& m) { return BoardRules::IsMisplacedInHole(m) && BoardRules::CanLift(m); });
+}
 
 MapBlocks* MapManager::GetRainbow() { return FirstInDealList(*this, BoardRules::IsAdHole); }
 
 bool MapManager::FindExchange(bool exchange)
 {
-    const bool openAdHole = FirstInDealList(*this, BoardRules::IsOpenAdHole) != nullptr;
+    // An open ad hole is a move only while some screw can still be lifted into or out of it.
+    const bool openAdHole = FirstInDealList(*this, BoardRules::IsOpenAdHole) != nullptr && AnyLiftableInPlay();
     // Every free hole is tried in list order, not only the first: a hole whose colour has no
     // screw left must not hide a move that another free hole offers.
     bool anyFreeHole = false;
     MapBlocks* screw = nullptr;
     MapBlocks* hole = FirstInDealList(*this, [&](const MapItem& m) {
-        if (!BoardRules::IsFreeHole(m)) {
+        if (!BoardRules::IsFreeHole(m) || !BoardRules::CanReceive(m)) {
             return false;
         }
         anyFreeHole = true;
@@ -83,12 +94,12 @@ void MapManager::SwapTwo()
         }
         for (std::size_t i = 0; i < list.size(); ++i) {
             const MapItem& a = *list[i]->mapItem;
-            if (a.key.empty() || a.t != 0 || a.key == a.hole) {
+            if (a.key.empty() || a.t != 0 || a.key == a.hole || !BoardRules::CanLift(a)) {
                 continue;
             }
             for (std::size_t j = i + 1; j < list.size(); ++j) {
                 const MapItem& b = *list[j]->mapItem;
-                if (b.t == 0 && b.key != b.hole && b.key == a.hole && b.hole == a.key) {
+                if (b.t == 0 && b.key != b.hole && b.key == a.hole && b.hole == a.key && BoardRules::CanLift(b)) {
                     cacheScrew = nullptr;
                     if (DataCenter::instance) {
                         DataCenter::instance->AddSwap(-1);
@@ -111,12 +122,15 @@ void MapManager::ForceSwapTwo(MapBlocks* a, MapBlocks* b)
 {
     waitmoving = true;
     std::swap(a->mapItem->key, b->mapItem->key);
+    // Two screws land: each counts against the ice, and each leaves a cell its neighbours see.
+    auto settled = SettleMechanics({a, b}, {a, b});
     WeakRef<MapManager> self(this);
-    auto landOn = [self, epoch = buildEpoch_](MapBlocks* target) {
+    auto landOn = [self, epoch = buildEpoch_](MapBlocks* target, std::function<void()> then) {
         WeakRef<ScrewItem> piece = target->screwItem;
-        return [self, piece, epoch] {
+        return [self, piece, epoch, then] {
             if (self && !self->StaleSince(epoch)) {
                 self->waitmoving = false;
+                then();
             }
             if (piece) {
                 piece->RefreshColor();
@@ -126,8 +140,8 @@ void MapManager::ForceSwapTwo(MapBlocks* a, MapBlocks* b)
     };
     Vec3 toB = b->trans->position() + Vec3{0, 1.5f, 0};
     Vec3 toA = a->trans->position() + Vec3{0, 1.5f, 0};
-    a->screwItem->AnimFly(toB.x, toB.y, toB.z, landOn(b));
-    b->screwItem->AnimFly(toA.x, toA.y, toA.z, landOn(a));
+    a->screwItem->AnimFly(toB.x, toB.y, toB.z, landOn(b, settled));
+    b->screwItem->AnimFly(toA.x, toA.y, toA.z, landOn(a, [] {}));
     needmatch -= 2;
     RemoveFromDeal(BlockKey(*a->mapItem));
     RemoveFromDeal(BlockKey(*b->mapItem));
@@ -148,7 +162,8 @@ void MapManager::LookHoleWithoutKey(MapBlocks* block, std::function<void()> comp
     MapBlocks* target = block;
     if (!target) {
         target = FirstInDealList(*this, [&](const MapItem& m) {
-            return BoardRules::IsFreeHole(m) && (screw = GetKeyByHoleColor(m.hole)) != nullptr;
+            return BoardRules::IsFreeHole(m) && BoardRules::CanReceive(m) &&
+                   (screw = GetKeyByHoleColor(m.hole)) != nullptr;
         });
     }
     if (!target) {

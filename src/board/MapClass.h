@@ -19,15 +19,28 @@ struct MapItem {
     std::string hole;
     std::string key;
     bool locked = false;
+    // Placements still needed to break the ice on this cell's screw (0: not frozen).
+    int ice = 0;
+    // The screw shows a question cap instead of its colour until a neighbour moves.
+    bool hidden = false;
+    // A padlock in this colour holds the cell until every screw of the colour is home ("": none).
+    std::string lock;
 
     // Each board piece plays on its own copy; the loaded record stays as the file gave it.
     MapItem Copy() const { return *this; }
 
     static constexpr auto JsonFields()
     {
-        return std::tuple{TW_JSON_FIELD(MapItem, x),    TW_JSON_FIELD(MapItem, y),   TW_JSON_FIELD(MapItem, g),
-                          TW_JSON_FIELD(MapItem, t),    TW_JSON_FIELD(MapItem, hole), TW_JSON_FIELD(MapItem, key),
-                          TW_JSON_FIELD(MapItem, locked)};
+        return std::tuple{TW_JSON_FIELD(MapItem, x),
+                          TW_JSON_FIELD(MapItem, y),
+                          TW_JSON_FIELD(MapItem, g),
+                          TW_JSON_FIELD(MapItem, t),
+                          TW_JSON_FIELD(MapItem, hole),
+                          TW_JSON_FIELD(MapItem, key),
+                          TW_JSON_FIELD(MapItem, locked),
+                          TW_JSON_OPTIONAL_FIELD(MapItem, ice),
+                          TW_JSON_OPTIONAL_FIELD(MapItem, hidden),
+                          TW_JSON_OPTIONAL_FIELD(MapItem, lock)};
     }
 };
 

@@ -161,6 +161,7 @@ std::shared_ptr<MapBlocks> MapManager::CreateBlock(MapItem& cell, int layerIndex
     auto block = std::make_shared<MapBlocks>();
     *block->mapItem = cell.Copy();
     block->mapItem->locked = cell.t == 1;
+    KeepMechanicsThatFit(*block->mapItem);
 
     GameObject* piece = GameObject::Instantiate(screwitem, screwParent);
     if (!piece) {
@@ -226,6 +227,7 @@ Routine MapManager::WaitCreateNormal()
     waitmoving = false;
     isReady = true;
     CheckNormalDeal();
+    OpenSatisfiedLocks();
     RefreshUI();
     if (BoardScreen* screen = Screen()) {
         screen->OnMapInited();
@@ -303,6 +305,7 @@ Routine MapManager::WaitCreatePuzzle()
     isReady = true;
     needDealLists = std::move(count.needDealLists);
     needmatch = needmatchTotal = count.needmatch;
+    OpenSatisfiedLocks();
     if (BoardScreen* screen = Screen()) {
         screen->DrawMini();
     }

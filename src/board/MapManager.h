@@ -102,6 +102,17 @@ public:
     void LookHoleWithoutKey(MapBlocks* block, std::function<void()> completion);
     void Revivew();
 
+    // Frozen, covered and padlocked screws.
+    // The blocks of the cells in play: the layer in play, or the group in play of a puzzle.
+    std::vector<MapBlocks*> BlocksInPlay();
+    // Settles the mechanics after screws left `vacated` and landed in `filled` (keys already
+    // moved); gives back the animations of what changed, for when the screws land.
+    std::function<void()> SettleMechanics(const std::vector<MapBlocks*>& vacated,
+                                          const std::vector<MapBlocks*>& filled);
+    // A layer or group in play opens the padlocks whose colour starts all home.
+    void OpenSatisfiedLocks();
+    bool AnyLiftableInPlay();
+
     // Whether the pointer, since it was pressed, moved too far for the gesture to be a tap.
     bool WasDrag() const;
     // Whether the pointer is over an interface element.
@@ -116,6 +127,8 @@ protected:
 
 private:
     std::shared_ptr<MapBlocks> CreateBlock(MapItem& cell, int layerIndex);
+    // Drops, with a log line, what a cell's copy names but cannot carry.
+    static void KeepMechanicsThatFit(MapItem& copy);
     Routine WaitCreateNormal();
     Routine WaitCreatePuzzle();
     Routine RebuildOld(std::vector<int> oldGroups);

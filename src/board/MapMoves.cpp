@@ -32,6 +32,16 @@ void MapManager::ClickItem(MapBlocks* block, bool playerTap)
             return;
         }
     }
+    if (!cell.key.empty() && !BoardRules::CanLift(cell)) {
+        // Held by ice, a cover or a padlock: nothing moves, and a lifted screw stays up.
+        if (playerTap) {
+            piece->AnimBlocked();
+        }
+        return;
+    }
+    if (cell.key.empty() && !cacheScrew && BoardRules::IsPadlocked(cell)) {
+        return;
+    }
     if (ScrewItem* liftedPiece = cacheScrew.Get()) {
         MapItem& lifted = *liftedPiece->mapitem;
         if (cell.key.empty()) {
@@ -54,10 +64,15 @@ void MapManager::ClickItem(MapBlocks* block, bool playerTap)
                 --needmatch;
                 RemoveFromDeal(BlockKey(cell));
             }
+            std::vector<MapBlocks*> vacated;
+            if (MapBlocks* from = BlockOf(liftedPiece)) {
+                vacated.push_back(from);
+            }
+            auto settled = SettleMechanics(vacated, {block});
             Vec3 target = block->trans->position() + Vec3{0, 1.5f, 0};
             WeakRef<MapManager> self(this);
             WeakRef<ScrewItem> landing = block->screwItem;
-            liftedPiece->AnimFly(target.x, target.y, target.z, [self, landing, epoch = buildEpoch_] {
+            liftedPiece->AnimFly(target.x, target.y, target.z, [self, landing, settled, epoch = buildEpoch_] {
                 if (!self || self->StaleSince(epoch)) {
                     return;
                 }
@@ -66,6 +81,7 @@ void MapManager::ClickItem(MapBlocks* block, bool playerTap)
                 if (landing) {
                     landing->AnimFinish();
                 }
+                settled();
                 self->StartCheckGameFinish();
             });
             if (isMouseClick && ++clickCount >= ClicksPerReward) {

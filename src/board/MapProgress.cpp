@@ -106,6 +106,7 @@ Routine MapManager::DestroyOldLayer()
     isReady = true;
     RefreshLayer();
     CheckNormalDeal();
+    OpenSatisfiedLocks();
     RefreshUI();
     if (mapIndex <= 1) {
         if (BoardScreen* screen = Screen()) {

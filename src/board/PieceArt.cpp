@@ -4,6 +4,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/input/TapTarget.h"
 #include "src/board/ColourSymbols.h"
+#include "src/board/PaintKit.h"
 #include "src/board/ScrewGloss.h"
 #include "src/board/ScrewItem.h"
 
@@ -14,52 +15,14 @@
 
 namespace tw {
 
+using namespace PaintKit;
+
 namespace {
 
 constexpr float Pi = 3.14159265f;
 // The screw's layers (head, recess, rim, sheen) share one size so that they stay aligned.
 constexpr float ScrewDiameter = 1.45f;
 constexpr int ScrewPixels = 112;
-
-float Smooth(float edge0, float edge1, float x)
-{
-    float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
-}
-
-// Paints a square picture from a function of (u, v) in [-1, 1], v up; `aa` is one pixel in
-// those units, for soft edges.
-// Painted when first drawn, and again should it be read after the window took it.
-std::shared_ptr<Sprite> Paint(int size, float worldSize, std::function<Color(float u, float v, float aa)> shade)
-{
-    auto texture = Texture::Painted(size, size, FilterMode::Bilinear, [size, shade = std::move(shade)](Texture& t) {
-        const float aa = 2.0f / static_cast<float>(size);
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2 - 1;
-                float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2 - 1;
-                t.SetPixel(x, y, shade(u, v, aa));
-            }
-        }
-    });
-    return Sprite::Create(texture, 0.5f, 0.5f, static_cast<float>(size) / worldSize);
-}
-
-Color Grey(float level, float alpha) { return {level, level, level, alpha}; }
-
-// Coverage of a disc of radius r at distance d, anti-aliased over one pixel.
-float Disc(float d, float r, float aa) { return 1 - Smooth(r - aa, r + aa, d); }
-
-std::shared_ptr<Sprite> Cached(const std::string& name, const std::function<std::shared_ptr<Sprite>()>& make)
-{
-    static std::map<std::string, std::shared_ptr<Sprite>> cache;
-    auto& slot = cache[name];
-    if (!slot) {
-        slot = make();
-        slot->name = name;
-    }
-    return slot;
-}
 
 // A hue wheel colour for the ad hole's ring.
 Color Hue(float turns)
@@ -69,14 +32,6 @@ Color Hue(float turns)
         return std::clamp(std::min(k, 4 - k), 0.0f, 1.0f);
     };
     return {channel(5), channel(3), channel(1), 1};
-}
-
-float SegmentDistance(float u, float v, float ax, float ay, float bx, float by)
-{
-    float px = u - ax, py = v - ay, dx = bx - ax, dy = by - ay;
-    float t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
-    float ex = px - dx * t, ey = py - dy * t;
-    return std::sqrt(ex * ex + ey * ey);
 }
 
 // The turning part is a recess in the head: dark where the shape is, clear elsewhere.

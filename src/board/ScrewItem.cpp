@@ -10,6 +10,7 @@
 #include "src/board/BoardRules.h"
 #include "src/board/ColourSymbols.h"
 #include "src/board/MapManager.h"
+#include "src/board/MechanicArt.h"
 #include "src/board/PieceArt.h"
 #include "src/profile/DataCenter.h"
 
@@ -107,7 +108,8 @@ void ScrewItem::RefreshSymbols()
     }
     const MapItem& m = *mapitem;
     const bool on = DataCenter::instance && DataCenter::instance->isSymbolsOn && !ishide && !faded_;
-    const int key = on ? ColourSymbols::IndexOf(m.key) : -1;
+    // A covered screw keeps its colour to itself, symbol included.
+    const int key = on && !m.hidden ? ColourSymbols::IndexOf(m.key) : -1;
     const int hole = on && m.t != 1 ? ColourSymbols::IndexOf(m.hole) : -1;
     if (keySymbolSR) {
         keySymbolSR->SetEnabled(key >= 0);
@@ -117,6 +119,72 @@ void ScrewItem::RefreshSymbols()
         holeSymbolSR->SetEnabled(hole >= 0);
         if (hole >= 0) holeSymbolSR->SetSprite(ColourSymbols::Rim(hole));
     }
+    RefreshMechanics();
+}
+
+void ScrewItem::RefreshMechanics()
+{
+    if (!mapitem) {
+        return;
+    }
+    auto* view = gameObject().GetComponent<MechanicView>();
+    if (!view && !BoardRules::HasMechanic(*mapitem)) {
+        return;
+    }
+    MechanicView& shown = view ? *view : MechanicView::On(gameObject());
+    if (faded_) {
+        shown.Hide();
+        return;
+    }
+    // On a layer not in play the pieces fade; their caps and chains fade further, so the layer
+    // in play stays the one that reads.
+    const float alpha = (holeSR ? holeSR->color().a : 1.0f) * (ishide ? 0.5f : 1.0f);
+    shown.Show(*mapitem, alpha, DataCenter::instance && DataCenter::instance->isSymbolsOn);
+}
+
+void ScrewItem::AnimChill()
+{
+    MechanicView::On(gameObject()).AnimChill(mapitem->ice);
+    PlaySound("Button");
+}
+
+void ScrewItem::AnimThaw()
+{
+    MechanicView::On(gameObject()).AnimThaw();
+    if (particle) {
+        particle->settings.color = Color{0.85f, 0.95f, 1, 1};
+        particle->Play();
+    }
+    PlaySound("Unscrew");
+}
+
+void ScrewItem::AnimUncover()
+{
+    WeakRef<ScrewItem> self(this);
+    MechanicView::On(gameObject()).AnimUncover(keyTrans, [self] {
+        if (self) {
+            self->RefreshColor();
+            self->CheckCanAction();
+        }
+    });
+    PlaySound("Whoosh");
+}
+
+void ScrewItem::AnimUnlock()
+{
+    MechanicView::On(gameObject()).AnimUnlock();
+    if (particle) {
+        particle->settings.color = Color{0.8f, 0.8f, 0.82f, 1};
+        particle->Play();
+    }
+    PlaySound("Screw");
+}
+
+void ScrewItem::AnimBlocked()
+{
+    MechanicView::On(gameObject()).AnimShake();
+    // Soft: the same tick the buttons make, not the screw's turn.
+    PlaySound("Button");
 }
 
 void ScrewItem::SetSkin()
@@ -161,7 +229,8 @@ void ScrewItem::CheckCanAction()
 {
     const MapItem& m = *mapitem;
     canAction = !ishide && BoardRules::CanAct(m);
-    ShowScrew(!m.key.empty());
+    // Under its cover a screw is not drawn at all: the uncovering flip brings it in.
+    ShowScrew(!m.key.empty() && !m.hidden);
     if (holeSR) {
         holeSR->SetSprite(m.t == 1 ? holeAds : holeNormal);
     }

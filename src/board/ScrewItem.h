@@ -61,6 +61,15 @@ public:
     void AnimWrong();
     // Shows or hides the symbols as the setting, the colours and the piece's state say.
     void RefreshSymbols();
+    // Shows the ice, cover or padlock the cell carries now.
+    void RefreshMechanics();
+    // The cell lost ice but stays frozen; lost its last ice; was uncovered; lost its padlock.
+    void AnimChill();
+    void AnimThaw();
+    void AnimUncover();
+    void AnimUnlock();
+    // A tap on a screw that ice, a cover or a padlock holds.
+    void AnimBlocked();
     // The pointer was pressed and released on this piece.
     void OnTap();
 

@@ -7,6 +7,7 @@
 #include "engine/services/LocalAdsProvider.h"
 #include "src/board/BoardInspector.h"
 #include "src/screens/level/LevelInspector.h"
+#include "src/screens/level/MechanicCard.h"
 #include "src/screens/level/PuzzleInspector.h"
 #include "src/screens/level/TutorialInspector.h"
 #include "src/screens/meta/EconomyInspector.h"
@@ -43,6 +44,7 @@ void RegisterGameScenes(const GameOptions& options)
     RegisterLevelInspector();
     RegisterPuzzleInspector();
     RegisterTutorialInspector();
+    RegisterMechanicCardInspector();
     RegisterRewardsInspector();
     RegisterEconomyInspector();
     Inspector::AddSection("toasts", [] { return json::Value(Tips::OnScreen()); });

@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/ShapeSprites.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/gfx/ShapeSprites.h"
 #include "src/board/BoardFraming.h"
 #include "src/board/BoardObjects.h"
 #include "src/board/MapManager.h"
@@ -15,8 +15,9 @@
 #include "src/screens/level/LevelCompleteView.h"
 #include "src/screens/level/LevelFailView.h"
 #include "src/screens/level/LevelReviveView.h"
-#include "src/screens/level/PuzzlesView.h"
 #include "src/screens/level/LevelScreenLayout.h"
+#include "src/screens/level/MechanicCard.h"
+#include "src/screens/level/PuzzlesView.h"
 #include "src/screens/meta/BuyItemView.h"
 #include "src/screens/meta/DailyView.h"
 #include "src/screens/meta/HomeView.h"
@@ -79,6 +80,8 @@ void BuildScreens(Transform* canvas, ViewManager& views)
     // over them.
     views.gameNormalView = GameNormalView::Build(canvas);
     views.gamePuzzleView = GamePuzzleView::Build(canvas);
+    // Over the level screens, under every dialog that may open during play.
+    MechanicCard::Build(canvas);
     views.puzzlesView = PuzzlesView::Build(canvas);
     views.levelReviveView = LevelReviveView::Build(canvas);
     views.levelFailView = LevelFailView::Build(canvas);

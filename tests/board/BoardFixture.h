@@ -91,13 +91,16 @@ public:
     void Vibrate() override { ++vibrations; }
 };
 
-// One cell for a level fixture: x, y, hole, key, and optionally t and g.
+// One cell for a level fixture: x, y, hole, key, and optionally t, g and its mechanics.
 struct Cell {
     int x, y;
     const char* hole;
     const char* key;
     int t = 0;
     int g = 0;
+    int ice = 0;
+    bool hidden = false;
+    const char* lock = "";
 };
 
 inline std::string LayerJson(std::initializer_list<Cell> cells)
@@ -108,7 +111,11 @@ inline std::string LayerJson(std::initializer_list<Cell> cells)
         out += first ? "" : ",";
         first = false;
         out += "{\"x\":" + std::to_string(c.x) + ",\"y\":" + std::to_string(c.y) + ",\"g\":" + std::to_string(c.g) +
-               ",\"t\":" + std::to_string(c.t) + ",\"hole\":\"" + c.hole + "\",\"key\":\"" + c.key + "\"}";
+               ",\"t\":" + std::to_string(c.t) + ",\"hole\":\"" + c.hole + "\",\"key\":\"" + c.key + "\"";
+        if (c.ice != 0) out += ",\"ice\":" + std::to_string(c.ice);
+        if (c.hidden) out += ",\"hidden\":true";
+        if (*c.lock) out += std::string(",\"lock\":\"") + c.lock + "\"";
+        out += "}";
     }
     return out + "]}";
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
 #include <set>
 
 namespace tw::levels {
@@ -38,6 +40,49 @@ TEST(NormalGenerator, MakesClearableLayersInTheWantedRange)
         const double share = Solver(cells).Measure({3000, 99, 0}).outOfMovesShare;
         EXPECT_GE(share, Recipe(11).layers[i].minShare - 0.06) << "layer " << i;
         EXPECT_LE(share, Recipe(11).layers[i].maxShare + 0.06) << "layer " << i;
+    }
+}
+
+TEST(NormalGenerator, PlacesTheIceCoversAndPadlocksTheRecipeAsksFor)
+{
+    struct Case {
+        int frozen, ice, covered, padlocked;
+    };
+    const Case cases[] = {{2, 2, 0, 0}, {0, 2, 3, 0}, {0, 2, 0, 2}, {1, 3, 2, 1}};
+    for (const Case& c : cases) {
+        NormalRecipe recipe;
+        recipe.level = 30;
+        recipe.seed = 4;
+        recipe.pool = 6;
+        LayerRecipe layer{"rect", 5, 5, 4, 2, 0, true, 0.0, 1.0};
+        layer.frozen = c.frozen;
+        layer.ice = c.ice;
+        layer.covered = c.covered;
+        layer.padlocked = c.padlocked;
+        recipe.layers = {layer, layer};
+        const std::string what = "frozen " + std::to_string(c.frozen) + ", covered " + std::to_string(c.covered) +
+                                 ", padlocked " + std::to_string(c.padlocked);
+
+        const MapClass level = GenerateNormal(recipe);
+        EXPECT_EQ(LevelText(level), LevelText(GenerateNormal(recipe))) << what;
+        std::string faults;
+        for (const Fault& fault : CheckLevel(level, Config::GameModel::Normal)) {
+            faults += FormatFault("generated", fault) + "\n";
+        }
+        EXPECT_EQ(faults, "") << what;
+        ASSERT_EQ(level.layers.size(), 2u) << what;
+        for (const MapLayer& made : level.layers) {
+            const auto& cells = made.mapItems;
+            EXPECT_EQ(std::count_if(cells.begin(), cells.end(), [&](const MapItem& m) { return m.ice == c.ice; }),
+                      c.frozen)
+                << what;
+            EXPECT_EQ(std::count_if(cells.begin(), cells.end(), [](const MapItem& m) { return m.hidden; }), c.covered)
+                << what;
+            EXPECT_EQ(std::count_if(cells.begin(), cells.end(), [](const MapItem& m) { return !m.lock.empty(); }),
+                      c.padlocked)
+                << what;
+            EXPECT_TRUE(Solver(cells).Clearable()) << what;
+        }
     }
 }
 
@@ -106,6 +151,31 @@ groups
     ASSERT_EQ(level.layers[0].mapItems.size(), 60u);
     for (const MapItem& cell : level.layers[0].mapItems) {
         EXPECT_EQ(cell.g, cell.x >= 5 ? 0 : 1) << cell.x << "," << cell.y;
+    }
+}
+
+TEST(PuzzleGenerator, EveryGroupCarriesThePiecesAskedFor)
+{
+    const auto picture = ParsePicture(kPicture);
+    ASSERT_TRUE(picture);
+    PuzzleRecipe recipe{1, "flag", 3, 4, 0.0, 1.0};
+    recipe.frozen = 1;
+    recipe.ice = 1;
+    recipe.covered = 1;
+    recipe.padlocked = 1;
+    const MapClass level = GeneratePuzzle(*picture, recipe);
+    EXPECT_EQ(LevelText(level), LevelText(GeneratePuzzle(*picture, recipe)));
+    EXPECT_TRUE(CheckLevel(level, Config::GameModel::Puzzle).empty());
+    std::map<int, std::array<int, 3>> pieces; // per group: frozen, covered, padlocked
+    for (const MapItem& cell : level.layers.at(0).mapItems) {
+        auto& count = pieces[cell.g];
+        count[0] += cell.ice > 0 ? 1 : 0;
+        count[1] += cell.hidden ? 1 : 0;
+        count[2] += cell.lock.empty() ? 0 : 1;
+    }
+    ASSERT_EQ(pieces.size(), 3u);
+    for (const auto& [group, count] : pieces) {
+        EXPECT_EQ(count, (std::array<int, 3>{1, 1, 1})) << "group " << group;
     }
 }
 

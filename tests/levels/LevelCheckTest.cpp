@@ -20,9 +20,10 @@ std::vector<std::string> FaultLines(const std::string& fixture, Config::GameMode
     return lines;
 }
 
-TEST(LevelCheck, AcceptsAWellFormedLevel)
+TEST(LevelCheck, AcceptsWellFormedLevels)
 {
     EXPECT_TRUE(FaultLines("good.json").empty());
+    EXPECT_TRUE(FaultLines("mechanics_good.json").empty()) << "ice, a cover and a padlock that clear in order";
 }
 
 struct BrokenFixture {
@@ -50,7 +51,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "bad_colour.json: layer 0, cell (1,0): screw colour \"red\" is not a colour the game reads "
                       "(#RRGGBB)"},
         BrokenFixture{"no_free_hole.json", "no_free_hole.json: layer 1: no free ordinary hole: the camera has no "
-                                           "start and the player no first move"}),
+                                           "start and the player no first move"},
+        BrokenFixture{"ice_on_solved_screw.json",
+                      "ice_on_solved_screw.json: layer 0, cell (0,1): ice on a cell without a misplaced screw"},
+        BrokenFixture{"ice_too_thick.json", "ice_too_thick.json: layer 0, cell (2,0): ice -1 outside 1 to 9"},
+        BrokenFixture{"padlock_without_screws.json",
+                      "padlock_without_screws.json: layer 0, cell (0,1): padlock colour #009E73 has no screws here "
+                      "to open it"},
+        BrokenFixture{"held_by_ice.json",
+                      "held_by_ice.json: layer 0: cannot be cleared without the ad hole: the ice, covers and "
+                      "padlocks leave no order of moves that clears it"}),
     // The fixture's file name without ".json".
     [](const auto& param) {
         std::string name = param.param.file;
@@ -75,6 +85,14 @@ MapItem Cell(int x, int y, std::string hole, std::string key, int g = 0, int t =
     cell.t = t;
     cell.hole = std::move(hole);
     cell.key = std::move(key);
+    return cell;
+}
+
+MapItem Held(MapItem cell, int ice, bool hidden, std::string lock)
+{
+    cell.ice = ice;
+    cell.hidden = hidden;
+    cell.lock = std::move(lock);
     return cell;
 }
 
@@ -116,6 +134,23 @@ TEST(LevelCheck, ReportsEachRuleOfTheFormat)
          OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, red), Cell(0, 1, "#F0E442", "", 1),
                    Cell(1, 1, red, sky, 1), Cell(2, 1, sky, red, 1)}),
          Config::GameModel::Puzzle, "layer 0, group 1, cell (1,1): cannot be cleared"},
+        {"ice no number of moves can break",
+         OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Held(Cell(2, 0, sky, red), 10, false, "")}),
+         Config::GameModel::Normal, "cell (2,0): ice 10 outside 1 to 9"},
+        {"a cover on a free hole",
+         OneLayer(
+             {Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, red), Held(Cell(3, 0, sky, ""), 0, true, "")}),
+         Config::GameModel::Normal, "cell (3,0): a cover on a cell without a misplaced screw"},
+        {"a padlock on an ad hole",
+         OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, red),
+                   Held(Cell(3, 0, "", "", 0, 1), 0, false, red)}),
+         Config::GameModel::Normal, "cell (3,0): a padlock on an ad hole"},
+        {"a padlock colour the game cannot read",
+         OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Held(Cell(2, 0, sky, red), 0, false, "red")}),
+         Config::GameModel::Normal, "cell (2,0): padlock colour \"red\" is not a colour the game reads"},
+        {"a puzzle group whose pieces hold it",
+         OneLayer({Cell(0, 0, red, "", 1), Cell(1, 0, red, sky, 1), Held(Cell(2, 0, sky, red, 1), 1, false, "")}),
+         Config::GameModel::Puzzle, "layer 0, group 1: cannot be cleared without the ad hole: the ice"},
     };
     for (const Case& c : cases) {
         std::string all;

@@ -1,6 +1,8 @@
 #include "tools/levelkit/DifficultyChart.h"
 #include "tools/levelkit/PlayerBot.h"
 
+#include "src/board/BoardRules.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,6 +94,100 @@ TEST(PlayerBot, ALevelIsStuckWhenAnyOfItsLayersIs)
     EXPECT_EQ(calm.stuckRate, 0.0);
     EXPECT_NEAR(whole.stuckRate, 0.5, 0.06);
     EXPECT_NEAR(whole.moves, 2 + 4.5, 0.1);
+}
+
+MapItem At(int x, std::string hole, std::string key, int ice = 0, bool hidden = false, std::string lock = "")
+{
+    MapItem cell;
+    cell.x = x;
+    cell.hole = std::move(hole);
+    cell.key = std::move(key);
+    cell.t = cell.hole.empty() ? 1 : 0;
+    cell.ice = ice;
+    cell.hidden = hidden;
+    cell.lock = std::move(lock);
+    return cell;
+}
+
+// Two red screws for one free red hole, in green holes: moving either frees a green hole the
+// green screw takes. The one at x 0 also uncovers the screw at x 1, which a blue hole would
+// take if it is blue: only a bot that peeks under the cover prefers it.
+std::vector<MapItem> CoverBesideOneChoice(const std::string& covered)
+{
+    return {At(0, G, R), At(1, R, covered, 0, true), At(3, G, R), At(5, R, ""), At(6, B, ""), At(8, Y, G)};
+}
+
+TEST(PlayerBot, NeverWeighsAMoveByTheColourUnderACover)
+{
+    for (const BotStyle style : {BotStyle{0.0, 0.0}, BotStyle{1.0, 0.0}}) {
+        int besideFirst = 0;
+        for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+            const BotRun blue = PlayerBot(CoverBesideOneChoice(B), style).Play(seed);
+            const BotRun yellow = PlayerBot(CoverBesideOneChoice(Y), style).Play(seed);
+            ASSERT_FALSE(blue.path.empty());
+            ASSERT_FALSE(yellow.path.empty());
+            // Up to the move that lifts the cover the two boards look the same to a player.
+            EXPECT_EQ(blue.path.front(), yellow.path.front()) << "seed " << seed;
+            besideFirst += blue.path.front().first == 0 ? 1 : 0;
+        }
+        EXPECT_GT(besideFirst, 60) << "the two red screws look alike: either may go first";
+        EXPECT_LT(besideFirst, 140) << "a bot that knows the blue screw is there always frees it";
+    }
+}
+
+// Plays the bot's path by the board's rule of a move and tells whether every move was allowed.
+bool LegalPath(std::vector<MapItem> cells, const std::vector<std::pair<int, int>>& path)
+{
+    BoardRules::OpenSatisfiedLocks(cells);
+    for (const auto& [from, to] : path) {
+        if (!BoardRules::CanLift(cells[from]) || !BoardRules::Takes(cells[to], cells[from])) {
+            return false;
+        }
+        BoardRules::Move(cells, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+    }
+    return true;
+}
+
+TEST(PlayerBot, PlaysHeldScrewsByTheRules)
+{
+    struct Case {
+        const char* what;
+        std::vector<MapItem> cells;
+        bool cleared; // in every play
+        bool stuck;   // in every play
+    };
+    const std::vector<Case> cases{
+        {"the frozen screw waits for one placement",
+         {At(0, R, ""), At(1, R, B), At(2, B, R, 1), At(4, Y, ""), At(5, G, Y), At(6, G, "")},
+         true,
+         false},
+        {"stuck on ice, the ad hole's landing thaws it",
+         {At(0, R, ""), At(1, R, B), At(2, B, R, 1), At(4, "", "")},
+         true,
+         true},
+        {"a cover nothing beside it lifts, without an ad hole",
+         {At(0, R, ""), At(3, Y, R), At(5, R, Y, 0, true), At(7, B, "")},
+         false,
+         true},
+        {"a padlocked hole opens when the last blue screw is home",
+         {At(0, B, ""), At(1, Y, "", 0, false, B), At(2, R, B), At(3, R, Y)},
+         true,
+         false},
+        {"ice, cover and padlock in one row",
+         {At(0, R, ""), At(1, Y, R), At(2, R, Y, 0, true), At(3, B, R, 1), At(5, Y, "", 0, false, R), At(6, R, B),
+          At(7, B, Y), At(9, "", "")},
+         true,
+         false},
+    };
+    for (const Case& c : cases) {
+        const PlayerBot bot(c.cells, {0.5, 0.5});
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            const BotRun run = bot.Play(seed);
+            EXPECT_TRUE(LegalPath(c.cells, run.path)) << c.what << ", seed " << seed;
+            EXPECT_EQ(run.cleared, c.cleared) << c.what << ", seed " << seed;
+            EXPECT_EQ(run.stuck, c.stuck) << c.what << ", seed " << seed;
+        }
+    }
 }
 
 TEST(DifficultyChart, BarsAreAsTallAsTheStuckRate)

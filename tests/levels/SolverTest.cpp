@@ -1,5 +1,8 @@
 #include "tools/levelkit/Solver.h"
 
+#include "src/board/BoardRules.h"
+#include "tools/levelkit/Scramble.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -110,6 +113,153 @@ TEST(Solver, StopsCountingAtTheStateCap)
     const Hardness hardness = Solver(cells).Measure({10, 1, 50});
     EXPECT_FALSE(hardness.complete);
     EXPECT_EQ(hardness.states, 50);
+}
+
+// A cell at (x, y) on a row; pieces are added by the caller.
+MapItem At(int x, int y, std::string hole, std::string key)
+{
+    MapItem cell;
+    cell.x = x;
+    cell.y = y;
+    cell.hole = std::move(hole);
+    cell.key = std::move(key);
+    return cell;
+}
+MapItem Frozen(MapItem cell, int ice)
+{
+    cell.ice = ice;
+    return cell;
+}
+MapItem Covered(MapItem cell)
+{
+    cell.hidden = true;
+    return cell;
+}
+MapItem Padlocked(MapItem cell, std::string colour)
+{
+    cell.lock = std::move(colour);
+    return cell;
+}
+
+// Plays the moves by the board's rule of a move, pieces and all, and tells whether they clear the cells.
+bool ReplaysWithPieces(std::vector<MapItem> cells, const std::vector<Move>& moves)
+{
+    BoardRules::OpenSatisfiedLocks(cells);
+    for (const Move& move : moves) {
+        if (!BoardRules::CanLift(cells[move.screw]) || !BoardRules::Takes(cells[move.hole], cells[move.screw]) ||
+            BoardRules::IsAdHole(cells[move.hole])) {
+            return false;
+        }
+        BoardRules::Move(cells, static_cast<std::size_t>(move.screw), static_cast<std::size_t>(move.hole));
+    }
+    return std::none_of(cells.begin(), cells.end(), BoardRules::IsMisplacedInHole);
+}
+
+TEST(Solver, HonoursIceCoversAndPadlocks)
+{
+    const std::string D = "#009E73";
+    struct Case {
+        const char* what;
+        std::vector<MapItem> cells;
+        Blocker::Kind why;
+    };
+    const std::vector<Case> cases{
+        {"the only screw that can go is frozen",
+         {At(0, 0, A, ""), At(1, 0, A, B), Frozen(At(2, 0, B, A), 1)},
+         Blocker::Kind::Held},
+        {"one placement elsewhere thaws a 1-ice screw",
+         {At(0, 0, A, ""), At(1, 0, A, B), Frozen(At(2, 0, B, A), 1), At(4, 0, C, ""), At(5, 0, D, C), At(6, 0, D, "")},
+         Blocker::Kind::None},
+        {"a 2-ice screw needs two placements, but one is all there is before it",
+         {At(0, 0, A, ""), At(1, 0, A, B), Frozen(At(2, 0, B, A), 2), At(4, 0, C, ""), At(5, 0, D, C), At(6, 0, D, "")},
+         Blocker::Kind::Held},
+        {"of two alike screws the frozen one waits while the other goes",
+         {At(0, 0, A, ""), Frozen(At(1, 0, B, A), 1), At(2, 0, B, A), At(3, 0, A, B)},
+         Blocker::Kind::None},
+        {"of two alike screws the one beside the cover must go first",
+         {At(0, 0, A, ""), At(5, 0, C, A), At(1, 0, C, A), Covered(At(2, 0, A, C))},
+         Blocker::Kind::None},
+        {"a move beside a covered screw uncovers it",
+         {At(0, 0, A, ""), At(1, 0, C, A), Covered(At(2, 0, A, C)), At(3, 0, B, "")},
+         Blocker::Kind::None},
+        {"a covered screw nothing beside it leaves stays covered",
+         {At(0, 0, A, ""), At(3, 0, C, A), Covered(At(5, 0, A, C)), At(7, 0, B, "")},
+         Blocker::Kind::Held},
+        {"a padlocked hole opens once its colour is home",
+         {At(0, 0, B, ""), Padlocked(At(1, 0, C, ""), B), At(2, 0, A, B), At(3, 0, A, C)},
+         Blocker::Kind::None},
+        {"a padlocked screw its own colour waits on",
+         {At(0, 0, A, ""), Padlocked(At(1, 0, B, A), B), At(3, 0, A, B)},
+         Blocker::Kind::Held},
+        {"a padlock whose colour is home from the start is open",
+         {At(0, 0, A, ""), Padlocked(At(1, 0, B, A), C), At(2, 0, A, B), At(3, 0, C, C)},
+         Blocker::Kind::None},
+        {"the counting rule still decides first",
+         {At(0, 0, C, ""), Frozen(At(1, 0, A, B), 1), At(2, 0, B, A)},
+         Blocker::Kind::NeverFreed},
+        {"the right first move thaws the screw the way out waits on",
+         {At(0, 0, A, ""), At(1, 0, B, A), Frozen(At(2, 0, A, B), 1), At(4, 0, C, A)},
+         Blocker::Kind::None},
+    };
+    for (const Case& c : cases) {
+        const Solver solver(c.cells);
+        EXPECT_EQ(solver.WhyNot().kind, c.why) << c.what;
+        const auto solution = solver.Solution();
+        ASSERT_EQ(solution.has_value(), c.why == Blocker::Kind::None) << c.what;
+        if (solution) {
+            EXPECT_EQ(static_cast<int>(solution->size()), solver.MisplacedCount()) << c.what;
+            EXPECT_TRUE(ReplaysWithPieces(c.cells, *solution)) << c.what;
+        }
+    }
+}
+
+TEST(Solver, SaysSoWhenTheSearchGivesUp)
+{
+    const std::vector<MapItem> cells{At(0, 0, A, ""), At(1, 0, B, A), Frozen(At(2, 0, A, B), 1), At(4, 0, C, A)};
+    EXPECT_EQ(Solver(cells, 1).WhyNot().kind, Blocker::Kind::Undecided);
+    EXPECT_FALSE(Solver(cells, 1).Solution());
+    EXPECT_EQ(Solver(cells).WhyNot().kind, Blocker::Kind::None) << "given room, the same layer clears";
+}
+
+TEST(Solver, TheSearchAgreesWithTheCountingRuleWhenNoPieceBinds)
+{
+    // A padlock on a screw already home holds nothing, but sends the layer through the search.
+    const std::vector<std::string> colours{A, B, C, "#009E73"};
+    int clearable = 0;
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        Dice dice(seed);
+        std::vector<MapItem> cells;
+        const int count = 6 + dice.Below(7);
+        for (int i = 0; i < count; ++i) {
+            cells.push_back(At(i % 4, i / 4, colours[dice.Below(3 + dice.Below(2))], ""));
+        }
+        Scramble(cells, 1 + dice.Below(2), 1, dice);
+        const auto home = std::find_if(cells.begin(), cells.end(),
+                                       [](const MapItem& c) { return !c.key.empty() && c.key == c.hole; });
+        if (home == cells.end()) {
+            continue;
+        }
+        const bool plain = Solver(cells).Clearable();
+        home->lock = home->key;
+        const Solver searched(cells);
+        ASSERT_EQ(searched.Clearable(), plain) << "seed " << seed;
+        clearable += plain ? 1 : 0;
+        if (plain) {
+            EXPECT_TRUE(ReplaysWithPieces(cells, *searched.Solution())) << "seed " << seed;
+        }
+    }
+    EXPECT_GT(clearable, 0) << "the sample holds clearable layers as well as blocked ones";
+}
+
+TEST(Solver, MeasuresTheTrapsThePiecesSet)
+{
+    // Both A screws can go first; from the C hole it takes the only A hole the frozen B screw's
+    // way home needs, and the layer stalls.
+    const std::vector<MapItem> cells{At(0, 0, A, ""), At(1, 0, B, A), Frozen(At(2, 0, A, B), 1), At(4, 0, C, A)};
+    const Hardness hardness = Solver(cells).Measure({4000, 7, 1000});
+    EXPECT_NEAR(hardness.outOfMovesShare, 0.5, 0.05);
+    EXPECT_EQ(hardness.deadEnds, 1);
+    EXPECT_TRUE(hardness.complete);
 }
 
 } // namespace

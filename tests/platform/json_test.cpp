@@ -107,6 +107,34 @@ TEST(Json, NullAndInvalidTextGiveNothing)
     }
 }
 
+struct Tagged {
+    int x = 0;
+    int count = 0;
+    std::string tag;
+    static constexpr auto JsonFields()
+    {
+        return std::tuple{TW_JSON_FIELD(Tagged, x), TW_JSON_OPTIONAL_FIELD(Tagged, count),
+                          TW_JSON_OPTIONAL_FIELD(Tagged, tag)};
+    }
+};
+
+TEST(Json, OptionalFieldsAreWrittenOnlyWhenSet)
+{
+    const std::pair<Tagged, const char*> cases[] = {
+        {{0, 0, ""}, R"({"x":0})"},
+        {{1, 3, ""}, R"({"x":1,"count":3})"},
+        {{1, 0, "#FF0000"}, R"({"x":1,"tag":"#FF0000"})"},
+        {{1, -2, "a"}, R"({"x":1,"count":-2,"tag":"a"})"},
+    };
+    for (const auto& [record, text] : cases) {
+        EXPECT_EQ(json::Write(record), text);
+        auto back = json::Read<Tagged>(text);
+        ASSERT_TRUE(back) << text;
+        EXPECT_EQ(back->count, record.count);
+        EXPECT_EQ(back->tag, record.tag);
+    }
+}
+
 TEST(Json, InvalidUtf8TextIsWrittenNotThrown)
 {
     Cell cell{1, "bad \xff byte", false};

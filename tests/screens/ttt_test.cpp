@@ -228,5 +228,37 @@ TEST_F(TttTest, TestingAgainRedrawsTheGridInsteadOfAddingToIt)
     EXPECT_EQ(tool->minimapgrid->gameObject().children().size(), 7u) << "six squares and the hidden template";
 }
 
+TEST_F(TttTest, SaveKeepsIceCoversAndPadlocksOnTheirCells)
+{
+    assets.Write("maps/tiny.json",
+                 R"({"version":"t","xCount":2,"yCount":2,"layers":[{"colors":[],"mapItems":[)"
+                 R"({"x":0,"y":0,"g":0,"t":0,"hole":"#D55E00","key":"#000000","ice":3},)"
+                 R"({"x":0,"y":1,"g":0,"t":0,"hole":"#D55E00","key":"#000001","hidden":true},)"
+                 R"({"x":1,"y":0,"g":0,"t":0,"hole":"#0072B2","key":"#000010","lock":"#000001"},)"
+                 R"({"x":1,"y":1,"g":0,"t":0,"hole":"#0072B2","key":"","lock":"#000000"}]},)"
+                 R"({"colors":[],"mapItems":[{"x":1,"y":1,"g":0,"t":0,"hole":"#0072B2","key":"#000011","ice":9}]}]})");
+    tool->ClickTest();
+    tool->ClickSave();
+    auto written = ReadMapClass(ReadAll(data.Path() / "Resources" / "maps" / "tiny_new.txt"));
+    ASSERT_TRUE(written);
+    struct Pieces {
+        const char* key;
+        int ice;
+        bool hidden;
+        const char* lock;
+    };
+    const Pieces cells[] = {{"#000000", 3, false, ""},
+                            {"#000001", 0, true, ""},
+                            {"#000010", 0, false, "#000001"},
+                            {"", 0, false, "#000000"}};
+    for (const Pieces& p : cells) {
+        const MapItem& cell = ByKey(*written, p.key);
+        EXPECT_EQ(cell.ice, p.ice) << p.key;
+        EXPECT_EQ(cell.hidden, p.hidden) << p.key;
+        EXPECT_EQ(cell.lock, p.lock) << p.key;
+    }
+    EXPECT_EQ(written->layers.at(1).mapItems.at(0).ice, 9) << "the other layers keep theirs too";
+}
+
 } // namespace
 } // namespace tw

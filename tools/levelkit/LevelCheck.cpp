@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/gfx/Color.h"
+#include "src/board/BoardRules.h"
 #include "tools/levelkit/Palette.h"
 #include "tools/levelkit/Solver.h"
 
@@ -59,6 +60,12 @@ struct Checker {
             }
             if (cell.x < 0 || cell.y < 0 || cell.x >= level.xCount || cell.y >= level.yCount) {
                 Add(layer, -1, &cell, Format("cell lies outside the {0} x {1} grid", level.xCount, level.yCount));
+            }
+            if (const std::string misfit = BoardRules::MechanicMisfit(cell); !misfit.empty()) {
+                Add(layer, -1, &cell, misfit);
+            }
+            if (BoardRules::IsPadlocked(cell)) {
+                CheckColourText(layer, cell, cell.lock, "padlock");
             }
             if (cell.t == 1) {
                 if (!cell.hole.empty() || !cell.key.empty()) {
@@ -139,8 +146,25 @@ struct Checker {
         if (!counted) {
             return;
         }
+        // A padlock opens when the last screw of its colour comes home; with no screw of it the
+        // board would open it at the start, so the file says something it never shows.
+        for (const MapItem& cell : unit.cells) {
+            const auto ofLock = [&](const MapItem& c) { return c.key == cell.lock; };
+            if (BoardRules::IsPadlocked(cell) && std::none_of(unit.cells.begin(), unit.cells.end(), ofLock)) {
+                Add(unit.layer, group, &cell, Format("padlock colour {0} has no screws here to open it", cell.lock));
+            }
+        }
         const Blocker blocker = Solver(unit.cells).WhyNot();
-        if (blocker.kind != Blocker::Kind::None) {
+        if (blocker.kind == Blocker::Kind::Undecided) {
+            Add(unit.layer, group, nullptr,
+                Format("the ice, covers and padlocks make too many move orders to try ({0} states): whether it can be "
+                       "cleared is unknown; hold fewer screws",
+                       Solver::kSearchStates));
+        } else if (blocker.kind == Blocker::Kind::Held) {
+            Add(unit.layer, group, nullptr,
+                "cannot be cleared without the ad hole: the ice, covers and padlocks leave no order of moves that "
+                "clears it");
+        } else if (blocker.kind != Blocker::Kind::None) {
             const MapItem* cell = blocker.cell >= 0 ? &unit.cells[blocker.cell] : nullptr;
             Add(unit.layer, group, cell,
                 Format("cannot be cleared without the ad hole: no free hole ever opens for the {0} screw here or the "

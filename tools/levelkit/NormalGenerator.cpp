@@ -1,7 +1,7 @@
 #include "tools/levelkit/NormalGenerator.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "tools/levelkit/LevelFile.h"
 #include "tools/levelkit/Palette.h"
 #include "tools/levelkit/PlayerBot.h"
@@ -186,6 +186,9 @@ MapLayer MakeLayer(const LayerRecipe& recipe, const std::vector<std::pair<int, i
         layer.mapItems[ordinary[i]].hole = holes[i];
     }
     Scramble(layer.mapItems, recipe.free, recipe.solved, dice);
+    if (const Pieces pieces{recipe.frozen, recipe.ice, recipe.covered, recipe.padlocked}; pieces.Any()) {
+        PlacePieces(layer.mapItems, pieces, dice);
+    }
     for (const PaletteColor& colour : kPalette) {
         if (std::find(colours.begin(), colours.end(), colour.html) != colours.end()) {
             layer.colors.push_back(colour.html);

@@ -26,15 +26,30 @@ struct LayerRecipe {
     // 0 or more) it is the measure the layer is chosen by, instead of the random move orders.
     double minStuck = 0.0;
     double maxStuck = -1.0;
+    // Pieces that hold screws, each on a different misplaced screw (padlocks on any ordinary
+    // cell): how many frozen screws and how thick their ice, covered screws, padlocked cells.
+    int frozen = 0;
+    int ice = 2;
+    int covered = 0;
+    int padlocked = 0;
 
     static constexpr auto JsonFields()
     {
-        return std::tuple{TW_JSON_FIELD(LayerRecipe, shape),    TW_JSON_FIELD(LayerRecipe, width),
-                          TW_JSON_FIELD(LayerRecipe, height),   TW_JSON_FIELD(LayerRecipe, colours),
-                          TW_JSON_FIELD(LayerRecipe, free),     TW_JSON_FIELD(LayerRecipe, solved),
-                          TW_JSON_FIELD(LayerRecipe, adHole),   TW_JSON_FIELD(LayerRecipe, minShare),
-                          TW_JSON_FIELD(LayerRecipe, maxShare), TW_JSON_FIELD(LayerRecipe, minStuck),
-                          TW_JSON_FIELD(LayerRecipe, maxStuck)};
+        return std::tuple{TW_JSON_FIELD(LayerRecipe, shape),
+                          TW_JSON_FIELD(LayerRecipe, width),
+                          TW_JSON_FIELD(LayerRecipe, height),
+                          TW_JSON_FIELD(LayerRecipe, colours),
+                          TW_JSON_FIELD(LayerRecipe, free),
+                          TW_JSON_FIELD(LayerRecipe, solved),
+                          TW_JSON_FIELD(LayerRecipe, adHole),
+                          TW_JSON_FIELD(LayerRecipe, minShare),
+                          TW_JSON_FIELD(LayerRecipe, maxShare),
+                          TW_JSON_FIELD(LayerRecipe, minStuck),
+                          TW_JSON_FIELD(LayerRecipe, maxStuck),
+                          TW_JSON_OPTIONAL_FIELD(LayerRecipe, frozen),
+                          TW_JSON_OPTIONAL_FIELD(LayerRecipe, ice),
+                          TW_JSON_OPTIONAL_FIELD(LayerRecipe, covered),
+                          TW_JSON_OPTIONAL_FIELD(LayerRecipe, padlocked)};
     }
 };
 

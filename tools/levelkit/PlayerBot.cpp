@@ -7,13 +7,6 @@
 #include <random>
 
 namespace tw::levels {
-namespace {
-
-constexpr int kCleared = 1000;
-constexpr int kDeadEnd = -1000;
-
-} // namespace
-
 int PlayerBot::Colour(const std::string& text)
 {
     const auto at = std::find(colours_.begin(), colours_.end(), text);
@@ -28,6 +21,9 @@ int PlayerBot::Colour(const std::string& text)
 
 PlayerBot::PlayerBot(const std::vector<MapItem>& cells, BotStyle style) : style_(style)
 {
+    if (std::any_of(cells.begin(), cells.end(), BoardRules::HasMechanic)) {
+        heldCells_ = cells;
+    }
     for (const MapItem& cell : cells) {
         if (BoardRules::IsAdHole(cell)) {
             ++start_.adClosed;
@@ -143,6 +139,9 @@ int PlayerBot::Score(State& after, int depth) const
 
 BotRun PlayerBot::Play(std::uint64_t seed) const
 {
+    if (!heldCells_.empty()) {
+        return PlayHeld(seed);
+    }
     std::mt19937_64 random(seed);
     auto chance = [&](double p) { return static_cast<double>(random() % 1000000) < p * 1000000.0; };
     State state = start_;

@@ -21,6 +21,9 @@ struct BotRun {
     bool stuck = false;   // ran out of moves at least once
     bool cleared = false; // reached the end, with the ad hole if it needed it
     int moves = 0;        // screws moved, the ad hole's in and out included
+    // Where ice, covers or padlocks hold screws the bot plays cell by cell: each move as
+    // (cell it lifted from, cell it dropped into), positions in the cells it was given.
+    std::vector<std::pair<int, int>> path;
 };
 
 // What many plays of one layer, group or level come to.
@@ -33,7 +36,8 @@ struct BotMeasure {
 
 // A player model on the cells of one layer or group, ad holes included: it plays by the
 // board's rule (BoardRules), and when it runs out of moves it opens an ad hole (which takes a
-// screw of any colour), parks a screw there and takes it home later.
+// screw of any colour), parks a screw there and takes it home later. A covered screw is as
+// unknown to it as to a player: it never weighs a move by the colour under a cover.
 class PlayerBot {
 public:
     explicit PlayerBot(const std::vector<MapItem>& cells, BotStyle style = {});
@@ -42,6 +46,9 @@ public:
     BotMeasure Measure(int plays, std::uint64_t seed) const;
 
 private:
+    static constexpr int kCleared = 1000;
+    static constexpr int kDeadEnd = -1000;
+
     struct Kind {
         int key;
         int hole;
@@ -65,12 +72,22 @@ private:
     void Place(State& state, int kind) const;
     void Unplace(State& state, int kind) const;
 
+    // The play on the cells themselves, for layers whose pieces hold screws.
+    BotRun PlayHeld(std::uint64_t seed) const;
+    // The cells as the player sees them: a covered screw's colour is unknown.
+    static std::vector<MapItem> Seen(const std::vector<MapItem>& cells);
+    // The moves open on `seen`: a parked screw home first (alone, as the obvious move), else
+    // every liftable screw into the first ordinary hole that takes it.
+    static std::vector<std::pair<int, int>> Moves(const std::vector<MapItem>& seen);
+    int ScoreHeld(const std::vector<MapItem>& seen, int depth) const;
+
     BotStyle style_;
     std::vector<std::string> colours_;
     std::vector<Kind> kinds_;
     std::vector<int> into_;                     // per screw colour, the colour of the holes that take it
     std::vector<std::vector<int>> kindsByInto_; // per hole colour, the kinds it takes
     State start_;
+    std::vector<MapItem> heldCells_; // kept when a piece holds a screw
 };
 
 // Plays a whole level (its layers or groups in order) `plays` times: a play is stuck when it ran

@@ -238,6 +238,9 @@ MapClass GeneratePuzzle(const Picture& picture, const PuzzleRecipe& recipe)
             Dice dice(Dice::Mix(Dice::Mix(static_cast<std::uint64_t>(recipe.seed), g), attempt));
             std::vector<MapItem> cells = base;
             Scramble(cells, free, 0, dice);
+            if (const Pieces pieces{recipe.frozen, recipe.ice, recipe.covered, recipe.padlocked}; pieces.Any()) {
+                PlacePieces(cells, pieces, dice);
+            }
             Solver solver(cells);
             if (!solver.Clearable()) {
                 continue;

@@ -34,12 +34,21 @@ struct PuzzleRecipe {
     int seed = 0;
     double minShare = 0.0;
     double maxShare = 0.6;
+    // Pieces that hold screws, in every group: frozen screws and their ice, covered screws,
+    // padlocked cells.
+    int frozen = 0;
+    int ice = 2;
+    int covered = 0;
+    int padlocked = 0;
 
     static constexpr auto JsonFields()
     {
-        return std::tuple{TW_JSON_FIELD(PuzzleRecipe, puzzle), TW_JSON_FIELD(PuzzleRecipe, picture),
-                          TW_JSON_FIELD(PuzzleRecipe, groups), TW_JSON_FIELD(PuzzleRecipe, seed),
-                          TW_JSON_FIELD(PuzzleRecipe, minShare), TW_JSON_FIELD(PuzzleRecipe, maxShare)};
+        return std::tuple{
+            TW_JSON_FIELD(PuzzleRecipe, puzzle),           TW_JSON_FIELD(PuzzleRecipe, picture),
+            TW_JSON_FIELD(PuzzleRecipe, groups),           TW_JSON_FIELD(PuzzleRecipe, seed),
+            TW_JSON_FIELD(PuzzleRecipe, minShare),         TW_JSON_FIELD(PuzzleRecipe, maxShare),
+            TW_JSON_OPTIONAL_FIELD(PuzzleRecipe, frozen),  TW_JSON_OPTIONAL_FIELD(PuzzleRecipe, ice),
+            TW_JSON_OPTIONAL_FIELD(PuzzleRecipe, covered), TW_JSON_OPTIONAL_FIELD(PuzzleRecipe, padlocked)};
     }
 };
 

@@ -1,5 +1,7 @@
 #include "tools/levelkit/Scramble.h"
 
+#include "src/board/BoardRules.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -62,6 +64,40 @@ void Scramble(std::vector<MapItem>& cells, int free, int solved, Dice& dice)
                 break;
             }
         }
+    }
+}
+
+void PlacePieces(std::vector<MapItem>& cells, const Pieces& pieces, Dice& dice)
+{
+    std::vector<int> screws, ordinary;
+    std::vector<std::string> toPlace;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (BoardRules::IsMisplacedInHole(cells[i])) {
+            screws.push_back(static_cast<int>(i));
+            if (std::find(toPlace.begin(), toPlace.end(), cells[i].key) == toPlace.end()) {
+                toPlace.push_back(cells[i].key);
+            }
+        }
+    }
+    dice.Shuffle(screws);
+    std::size_t next = 0;
+    for (int n = 0; n < pieces.frozen && next < screws.size(); ++n) {
+        cells[screws[next++]].ice = std::clamp(pieces.ice, 1, BoardRules::MaxIce);
+    }
+    for (int n = 0; n < pieces.covered && next < screws.size(); ++n) {
+        cells[screws[next++]].hidden = true;
+    }
+    if (pieces.padlocked <= 0 || toPlace.empty()) {
+        return;
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (!BoardRules::IsAdHole(cells[i]) && BoardRules::CanAct(cells[i]) && !BoardRules::HasMechanic(cells[i])) {
+            ordinary.push_back(static_cast<int>(i));
+        }
+    }
+    dice.Shuffle(ordinary);
+    for (int n = 0; n < pieces.padlocked && n < static_cast<int>(ordinary.size()); ++n) {
+        cells[ordinary[n]].lock = toPlace[dice.Below(static_cast<int>(toPlace.size()))];
     }
 }
 

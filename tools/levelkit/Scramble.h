@@ -35,4 +35,20 @@ private:
 // colour where the colours allow. Each colour gets at most as many screws as it has holes.
 void Scramble(std::vector<MapItem>& cells, int free, int solved, Dice& dice);
 
+// Pieces that hold screws, asked for by a recipe: how many frozen screws and how thick their
+// ice, covered screws, padlocked cells.
+struct Pieces {
+    int frozen = 0;
+    int ice = 2;
+    int covered = 0;
+    int padlocked = 0;
+
+    bool Any() const { return frozen > 0 || covered > 0 || padlocked > 0; }
+};
+
+// Ice and covers go on misplaced screws, padlocks on ordinary cells not yet solved, never two
+// pieces on one cell; a padlock takes the colour of a screw still to place, so it does not
+// open at the start. Asks for more than the cells allow get what the cells allow.
+void PlacePieces(std::vector<MapItem>& cells, const Pieces& pieces, Dice& dice);
+
 } // namespace tw::levels

@@ -1,7 +1,9 @@
 #include "tools/levelkit/Solver.h"
 
 #include "src/board/BoardRules.h"
+#include "tools/levelkit/MechanicSearch.h"
 
+#include <algorithm>
 #include <deque>
 #include <numeric>
 #include <random>
@@ -42,8 +44,11 @@ int Solver::Colour(const std::string& text)
     return static_cast<int>(colours_.size()) - 1;
 }
 
-Solver::Solver(const std::vector<MapItem>& cells)
+Solver::Solver(const std::vector<MapItem>& cells, long long maxStates) : maxStates_(maxStates)
 {
+    if (std::any_of(cells.begin(), cells.end(), BoardRules::HasMechanic)) {
+        heldCells_ = cells;
+    }
     holeColour_.assign(cells.size(), -1);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const MapItem& cell = cells[i];
@@ -150,18 +155,25 @@ Blocker Solver::Check(const State& state) const
     return {};
 }
 
-bool Solver::Clearable() const
-{
-    return Check(Start()).kind == Blocker::Kind::None;
-}
+bool Solver::Clearable() const { return WhyNot().kind == Blocker::Kind::None; }
 
 Blocker Solver::WhyNot() const
 {
-    return Check(Start());
+    Blocker blocker = Check(Start());
+    if (blocker.kind == Blocker::Kind::None && !heldCells_.empty()) {
+        const MechanicSearch::Found found = MechanicSearch(*this, heldCells_).Solve(maxStates_);
+        if (!found.moves) {
+            blocker.kind = found.decided ? Blocker::Kind::Held : Blocker::Kind::Undecided;
+        }
+    }
+    return blocker;
 }
 
 std::optional<std::vector<Move>> Solver::Solution() const
 {
+    if (!heldCells_.empty()) {
+        return MechanicSearch(*this, heldCells_).Solve(maxStates_).moves;
+    }
     State state = Start();
     if (Check(state).kind != Blocker::Kind::None) {
         return std::nullopt;
@@ -197,6 +209,9 @@ std::optional<std::vector<Move>> Solver::Solution() const
 
 Hardness Solver::Measure(const HardnessOptions& options) const
 {
+    if (!heldCells_.empty()) {
+        return MechanicSearch(*this, heldCells_).Measure(options);
+    }
     Hardness hardness;
     std::mt19937_64 random(options.seed);
     int stuck = 0;

@@ -22,6 +22,8 @@ struct Blocker {
         None,
         ShortOfHoles, // more screws of `colour` wait than holes of it can ever take them
         NeverFreed,   // the screws around `cell` wait for a hole that never becomes free
+        Held,         // the holes would do, but ice, covers and padlocks allow no order that clears it
+        Undecided,    // the search over ice, covers and padlocks gave up at its state cap
     };
     Kind kind = Kind::None;
     std::string colour;
@@ -45,10 +47,14 @@ struct Hardness {
 
 // The board's rules (BoardRules) for one layer or group without its ad holes: a misplaced
 // screw may go into a free ordinary hole of its colour, where it stays; its old hole becomes
-// free.
+// free. Where ice, covers or padlocks hold screws, the answers come from a search over the
+// states of the cells (MechanicSearch).
 class Solver {
 public:
-    explicit Solver(const std::vector<MapItem>& cells);
+    // `maxStates` caps the search where ice, covers or padlocks hold screws.
+    explicit Solver(const std::vector<MapItem>& cells, long long maxStates = kSearchStates);
+
+    static constexpr long long kSearchStates = 50000;
 
     bool Clearable() const;
     Blocker WhyNot() const;
@@ -60,6 +66,8 @@ public:
     int ColourCount() const { return static_cast<int>(colours_.size()); }
 
 private:
+    friend class MechanicSearch;
+
     // Screws of one kind: key colour k sitting in a hole of colour h.
     struct Kind {
         int key;
@@ -82,6 +90,8 @@ private:
     std::vector<std::vector<int>> kindCells_;     // cells holding each kind, file order
     std::vector<std::vector<int>> freeCells_;     // free ordinary holes per colour at the start
     std::vector<int> holeColour_;                 // per cell, -1 for ad holes
+    std::vector<MapItem> heldCells_;              // the cells, kept when a piece holds a screw
+    long long maxStates_ = kSearchStates;
 };
 
 } // namespace tw::levels

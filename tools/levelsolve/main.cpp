@@ -51,12 +51,15 @@ void Report(const std::string& file, const MapClass& level, Config::GameModel ki
             continue;
         }
         const auto solution = solver.Solution();
+        const char* verdict = solution ? "clearable"
+                              : solver.WhyNot().kind == Blocker::Kind::Undecided
+                                  ? "UNDECIDED (the search over ice, covers and padlocks ran out of room)"
+                                  : "NOT clearable";
         std::printf("%s %s: %zu cells, %d colours, %d misplaced, %s; out of moves in %.1f%% of random orders; "
                     "%lld%s states, %lld dead ends\n",
                     file.c_str(), UnitName(unit, kind).c_str(), unit.cells.size(), solver.ColourCount(),
-                    solver.MisplacedCount(), solution ? "clearable" : "NOT clearable",
-                    100.0 * hardness.outOfMovesShare, hardness.states, hardness.complete ? "" : "+",
-                    hardness.deadEnds);
+                    solver.MisplacedCount(), verdict, 100.0 * hardness.outOfMovesShare, hardness.states,
+                    hardness.complete ? "" : "+", hardness.deadEnds);
         if (solution && options.moves) {
             for (const Move& move : *solution) {
                 const MapItem& from = unit.cells[move.screw];

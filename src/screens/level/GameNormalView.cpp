@@ -77,6 +77,7 @@ void GameNormalView::OnMapInited()
     if (tutorialsGame) {
         tutorialsGame->Step1();
     }
+    OfferMechanicCard();
     StartTimer();
     StartRoutine("CheckIdleTime", CheckIdleTime());
 }

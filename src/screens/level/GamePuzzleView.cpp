@@ -50,7 +50,11 @@ bool GamePuzzleView::InitMap(int index)
 }
 
 // Runs for every group built: each adds one more reminder until the next Show.
-void GamePuzzleView::OnMapInited() { StartRoutine("CheckIdleTime", CheckIdleTime()); }
+void GamePuzzleView::OnMapInited()
+{
+    OfferMechanicCard();
+    StartRoutine("CheckIdleTime", CheckIdleTime());
+}
 
 void GamePuzzleView::DrawMini() { DrawImage(miniImage); }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "src/board/MapManager.h"
 #include "src/profile/DataCenter.h"
+#include "src/screens/level/MechanicCard.h"
 #include "src/screens/meta/BuyItemView.h"
 #include "src/screens/meta/TaskManager.h"
 #include "src/shell/LocalInit.h"
@@ -57,6 +58,13 @@ void OfferProp(Config::PropType type)
 GameObject* LevelViewBase::AutoBadge() const
 {
     return btnAutoProgress ? btnAutoProgress->gameObject().parentObject() : nullptr;
+}
+
+void LevelViewBase::OfferMechanicCard()
+{
+    if (MechanicCard::instance && MapManager::instance) {
+        MechanicCard::instance->Offer(MapManager::instance->mapClass);
+    }
 }
 
 void LevelViewBase::ResetScreen(std::string_view titleKey, int index)

@@ -48,6 +48,8 @@ public:
 protected:
     // Clears what a previous level left on the screen and titles it `titleKey` + index.
     void ResetScreen(std::string_view titleKey, int index);
+    // Brings in the kinds of piece of the level in play that the player has not met yet.
+    void OfferMechanicCard();
 
     Routine MoveOutTip();
     Routine CheckIdleTime();

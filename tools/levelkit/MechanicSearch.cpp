@@ -1,0 +1,288 @@
+#include "tools/levelkit/MechanicSearch.h"
+
+#include "src/board/BoardRules.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <tuple>
+
+namespace tw::levels {
+namespace {
+
+bool Beside(const MapItem& a, const MapItem& b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1; }
+
+} // namespace
+
+MechanicSearch::MechanicSearch(const Solver& plain, const std::vector<MapItem>& cells) : plain_(plain)
+{
+    std::vector<int> kindOfFile(cells.size(), -1);
+    for (std::size_t k = 0; k < plain.kindCells_.size(); ++k) {
+        for (int cell : plain.kindCells_[k]) {
+            kindOfFile[cell] = static_cast<int>(k);
+        }
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (!BoardRules::IsAdHole(cells[i])) {
+            cells_.push_back(cells[i]);
+            fileIndex_.push_back(static_cast<int>(i));
+            kind_.push_back(kindOfFile[i]);
+        }
+    }
+    beside_.resize(cells_.size());
+    takers_.resize(cells_.size());
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        for (std::size_t j = 0; j < cells_.size(); ++j) {
+            if (Beside(cells_[i], cells_[j])) {
+                beside_[i].push_back(static_cast<int>(j));
+            }
+            if (!cells_[i].key.empty() && cells_[j].hole == cells_[i].key) {
+                takers_[i].push_back(static_cast<int>(j));
+            }
+        }
+    }
+    std::map<std::tuple<int, int, std::string>, int> sets;
+    alikeSet_.assign(cells_.size(), -1);
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        if (kind_[i] < 0) {
+            continue;
+        }
+        ++misplaced_;
+        bool coverNear = cells_[i].hidden;
+        for (const MapItem& other : cells_) {
+            coverNear = coverNear || (other.hidden && Beside(other, cells_[i]));
+        }
+        if (coverNear) {
+            continue; // where it leaves from matters
+        }
+        const auto signature = std::tuple{kind_[i], cells_[i].ice, cells_[i].lock};
+        alikeSet_[i] = sets.emplace(signature, static_cast<int>(sets.size())).first->second;
+    }
+}
+
+MechanicSearch::Node MechanicSearch::Start() const
+{
+    Node node{cells_, plain_.Start(), std::vector<bool>(cells_.size(), false)};
+    BoardRules::OpenSatisfiedLocks(node.cells);
+    return node;
+}
+
+bool MechanicSearch::Done(const MechanicSearch::Node& node) const { return plain_.Done(node.counts); }
+
+bool MechanicSearch::Held(const Node& node)
+{
+    return std::any_of(node.cells.begin(), node.cells.end(), [](const MapItem& cell) {
+        return (BoardRules::IsMisplaced(cell) && BoardRules::HasMechanic(cell)) ||
+               (BoardRules::IsFreeHole(cell) && BoardRules::IsPadlocked(cell));
+    });
+}
+
+bool MechanicSearch::Hopeless(const Node& node) const
+{
+    const auto& cells = node.cells;
+    std::vector<std::string> locks; // padlock colours still closed on cells that matter
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const MapItem& cell = cells[i];
+        if (BoardRules::IsCovered(cell) && BoardRules::IsMisplaced(cell) &&
+            std::none_of(beside_[i].begin(), beside_[i].end(),
+                         [&](int j) { return BoardRules::IsMisplaced(cells[j]); })) {
+            return true; // nothing is left to leave a cell beside it
+        }
+        if (BoardRules::IsPadlocked(cell) && (BoardRules::IsMisplaced(cell) || BoardRules::IsFreeHole(cell)) &&
+            std::find(locks.begin(), locks.end(), cell.lock) == locks.end()) {
+            locks.push_back(cell.lock);
+        }
+    }
+    // waits[a][b]: padlock a cannot open before padlock b, for a screw of a's colour sits under b.
+    const std::size_t n = locks.size();
+    std::vector<std::vector<bool>> waits(n, std::vector<bool>(n, false));
+    for (std::size_t a = 0; a < n; ++a) {
+        int screws = 0, holes = 0;
+        for (const MapItem& cell : cells) {
+            if (BoardRules::IsMisplaced(cell) && cell.key == locks[a]) {
+                ++screws;
+                const auto under = std::find(locks.begin(), locks.end(), cell.lock);
+                if (under != locks.end()) {
+                    waits[a][static_cast<std::size_t>(under - locks.begin())] = true;
+                }
+            }
+            if (cell.hole == locks[a] && (BoardRules::IsFreeHole(cell) || BoardRules::IsMisplaced(cell)) &&
+                cell.lock != locks[a]) {
+                ++holes;
+            }
+        }
+        if (screws > holes) {
+            return true; // its own padlock keeps the holes its colour needs
+        }
+    }
+    for (std::size_t k = 0; k < n; ++k) { // what waits on what, through any chain
+        for (std::size_t a = 0; a < n; ++a) {
+            for (std::size_t b = 0; b < n; ++b) {
+                waits[a][b] = waits[a][b] || (waits[a][k] && waits[k][b]);
+            }
+        }
+    }
+    for (std::size_t a = 0; a < n; ++a) {
+        if (waits[a][a]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<MechanicSearch::Step> MechanicSearch::Steps(const Node& node, bool alike) const
+{
+    std::vector<Step> steps;
+    std::vector<bool> setTaken(cells_.size(), false);
+    for (std::size_t s = 0; s < node.cells.size(); ++s) {
+        if (kind_[s] < 0 || node.moved[s]) {
+            continue;
+        }
+        const int set = alikeSet_[s];
+        if (alike && set >= 0) {
+            if (setTaken[set]) {
+                continue;
+            }
+            setTaken[set] = true; // the first one still in place stands for all of them
+        }
+        if (!BoardRules::CanLift(node.cells[s])) {
+            continue;
+        }
+        // Free holes of one colour that take a screw are alike: nothing happens where a screw lands.
+        for (int h : takers_[s]) {
+            if (BoardRules::Takes(node.cells[h], node.cells[s])) {
+                steps.push_back({static_cast<int>(s), h});
+                break;
+            }
+        }
+    }
+    return steps;
+}
+
+MechanicSearch::Node MechanicSearch::After(const Node& node, const Step& step) const
+{
+    Node next = node;
+    BoardRules::Move(next.cells, static_cast<std::size_t>(step.screw), static_cast<std::size_t>(step.hole));
+    plain_.Apply(next.counts, kind_[step.screw]);
+    next.moved[step.screw] = true;
+    return next;
+}
+
+MechanicSearch::Outcome MechanicSearch::Search(const Node& node, std::vector<Move>& path,
+                                               std::unordered_set<std::vector<bool>>& dead, long long& budget) const
+{
+    if (Done(node)) {
+        return Outcome::Clears;
+    }
+    if (--budget < 0) {
+        return Outcome::GaveUp;
+    }
+    // With no piece left the counting rule is the whole answer: any move it allows will do.
+    const bool held = Held(node);
+    std::vector<Step> steps = Steps(node, true);
+    if (held) {
+        // Moves that lift a cover or bring a padlock's colour home first: they open the most.
+        std::vector<std::string> locks;
+        for (const MapItem& cell : node.cells) {
+            if (BoardRules::IsPadlocked(cell)) {
+                locks.push_back(cell.lock);
+            }
+        }
+        std::vector<std::pair<int, Step>> ranked;
+        for (const Step& step : steps) {
+            const auto& around = beside_[step.screw];
+            const bool uncovers = std::any_of(around.begin(), around.end(),
+                                              [&](int j) { return BoardRules::IsCovered(node.cells[j]); });
+            const bool unlocks = std::find(locks.begin(), locks.end(), node.cells[step.screw].key) != locks.end();
+            ranked.emplace_back(uncovers ? 0 : unlocks ? 1 : 2, step);
+        }
+        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            steps[i] = ranked[i].second;
+        }
+    }
+    for (const Step& step : steps) {
+        Node next = After(node, step);
+        if (plain_.Check(next.counts).kind != Blocker::Kind::None || dead.count(next.moved) ||
+            (held && Hopeless(next))) {
+            continue;
+        }
+        path.push_back({fileIndex_[step.screw], fileIndex_[step.hole]});
+        const Outcome outcome = Search(next, path, dead, budget);
+        if (outcome != Outcome::Blocked) {
+            return outcome;
+        }
+        path.pop_back();
+        if (!held) {
+            break; // cannot happen: the counting rule is exact without pieces
+        }
+    }
+    dead.insert(node.moved);
+    return Outcome::Blocked;
+}
+
+MechanicSearch::Found MechanicSearch::Solve(long long maxStates) const
+{
+    const Node start = Start();
+    if (plain_.Check(start.counts).kind != Blocker::Kind::None || Hopeless(start)) {
+        return {};
+    }
+    std::vector<Move> path;
+    std::unordered_set<std::vector<bool>> dead;
+    long long budget = maxStates;
+    switch (Search(start, path, dead, budget)) {
+    case Outcome::Clears: return {std::move(path), true};
+    case Outcome::Blocked: return {};
+    case Outcome::GaveUp: break;
+    }
+    return {std::nullopt, false};
+}
+
+Hardness MechanicSearch::Measure(const HardnessOptions& options) const
+{
+    Hardness hardness;
+    std::mt19937_64 random(options.seed);
+    int stuck = 0;
+    for (int p = 0; p < options.playouts; ++p) {
+        Node node = Start();
+        while (true) {
+            const std::vector<Step> steps = Steps(node, false);
+            if (steps.empty()) {
+                stuck += Done(node) ? 0 : 1;
+                break;
+            }
+            node = After(node, steps[random() % steps.size()]);
+        }
+    }
+    hardness.outOfMovesShare = options.playouts > 0 ? static_cast<double>(stuck) / options.playouts : 0.0;
+
+    if (options.maxStates <= 0) {
+        return hardness;
+    }
+    std::unordered_set<std::vector<bool>> seen;
+    std::vector<Node> open{Start()};
+    seen.insert(open.back().moved);
+    while (!open.empty()) {
+        const Node node = std::move(open.back());
+        open.pop_back();
+        const std::vector<Step> steps = Steps(node, true);
+        if (steps.empty() && !Done(node)) {
+            ++hardness.deadEnds;
+        }
+        for (const Step& step : steps) {
+            Node next = After(node, step);
+            if (static_cast<long long>(seen.size()) >= options.maxStates) {
+                hardness.complete = false;
+                continue;
+            }
+            if (seen.insert(next.moved).second) {
+                open.push_back(std::move(next));
+            }
+        }
+    }
+    hardness.states = static_cast<long long>(seen.size());
+    return hardness;
+}
+
+} // namespace tw::levels
