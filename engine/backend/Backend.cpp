@@ -8,6 +8,7 @@
 #include "engine/backend/SdlAudioDevice.h"
 #include "engine/backend/SdlRenderDevice.h"
 #include "engine/backend/SdlTextRasterizer.h"
+#include "engine/backend/WindowRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -96,17 +97,8 @@ bool Backend::OpenWindow()
         Log::Error(Format("Window not created: {0}", SDL_GetError()));
         return false;
     }
-    Uint32 flags = SDL_RENDERER_ACCELERATED;
-    if (options_.vsync) {
-        flags |= SDL_RENDERER_PRESENTVSYNC;
-    }
-    sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, flags);
+    sdl_->renderer = CreateWindowRenderer(sdl_->window, options_.vsync);
     if (!sdl_->renderer) {
-        Log::Warning(Format("No accelerated renderer, drawing in software: {0}", SDL_GetError()));
-        sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!sdl_->renderer) {
-        Log::Error(Format("Renderer not created: {0}", SDL_GetError()));
         return false;
     }
     return true;

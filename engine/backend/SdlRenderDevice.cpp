@@ -26,6 +26,8 @@ std::optional<PixelRect> Intersect(const PixelRect& a, const PixelRect& b)
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
     : renderer_(renderer)
 {
+    SDL_RendererInfo info{};
+    windowKeepsPicture_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     TextureRegistry::SetListener([this](std::uint64_t id) { Drop(id); });
 }
 
@@ -87,14 +89,13 @@ void SdlRenderDevice::Begin(Color clear, std::optional<PixelRect> changed)
     // at the next small change.
     const bool small = changed && static_cast<long long>(changed->width) * changed->height * 4 <=
                                       static_cast<long long>(area_.width) * area_.height;
+    if (windowKeepsPicture_) {
+        BeginOnWindow(small ? changed : std::nullopt);
+        return;
+    }
     if (!small || !TargetPicture()) {
         pictureKept_ = false;
-        // The clear fills the bars too; everything after draws in the area's own pixels. SDL puts
-        // the viewport back to the whole output when the window changes size, so it is set anew.
-        redrawn_.reset();
-        SDL_RenderClear(renderer_);
-        SDL_Rect viewport{area_.x, area_.y, area_.width, area_.height};
-        SDL_RenderSetViewport(renderer_, &viewport);
+        DrawWhole();
         return;
     }
     redrawn_ = pictureKept_ && changed ? changed : std::nullopt;
@@ -103,6 +104,36 @@ void SdlRenderDevice::Begin(Color clear, std::optional<PixelRect> changed)
         SDL_RenderClear(renderer_);
         return;
     }
+    ClearRedrawn();
+}
+
+void SdlRenderDevice::BeginOnWindow(std::optional<PixelRect> changed)
+{
+    // The window's pixels are only as good as the last frame drawn at this size.
+    const bool kept = pictureKept_ && keptArea_.x == area_.x && keptArea_.y == area_.y &&
+                      keptArea_.width == area_.width && keptArea_.height == area_.height;
+    if (!changed || !kept) {
+        DrawWhole();
+        return;
+    }
+    SDL_Rect viewport{area_.x, area_.y, area_.width, area_.height};
+    SDL_RenderSetViewport(renderer_, &viewport);
+    redrawn_ = changed;
+    ClearRedrawn();
+}
+
+void SdlRenderDevice::DrawWhole()
+{
+    // The clear fills the bars too; everything after draws in the area's own pixels. SDL puts
+    // the viewport back to the whole output when the window changes size, so it is set anew.
+    redrawn_.reset();
+    SDL_RenderClear(renderer_);
+    SDL_Rect viewport{area_.x, area_.y, area_.width, area_.height};
+    SDL_RenderSetViewport(renderer_, &viewport);
+}
+
+void SdlRenderDevice::ClearRedrawn()
+{
     SDL_Rect rect{redrawn_->x, redrawn_->y, redrawn_->width, redrawn_->height};
     SDL_RenderSetClipRect(renderer_, &rect);
     SDL_RenderFillRect(renderer_, &rect);
@@ -167,6 +198,11 @@ void SdlRenderDevice::DrawTriangles(const Texture* texture, const std::vector<Ve
     if (texture && !sdlTexture) {
         return;
     }
+    if (windowKeepsPicture_ && texture && texture->filter() == FilterMode::Bilinear &&
+        AsQuadCopies(vertices, indices, texture->width(), texture->height(), copies_)) {
+        DrawCopies(sdlTexture);
+        return;
+    }
     vertexBuffer_.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
@@ -180,6 +216,24 @@ void SdlRenderDevice::DrawTriangles(const Texture* texture, const std::vector<Ve
                            indices.data(), count) != 0) {
         Log::Error(Format("Drawing triangles failed: {0}", SDL_GetError()));
     }
+}
+
+void SdlRenderDevice::DrawCopies(SDL_Texture* texture)
+{
+    for (const QuadCopy& copy : copies_) {
+        SDL_SetTextureColorMod(texture, Byte(copy.color.r), Byte(copy.color.g), Byte(copy.color.b));
+        SDL_SetTextureAlphaMod(texture, Byte(copy.color.a));
+        const SDL_Rect source{copy.source.x, copy.source.y, copy.source.width, copy.source.height};
+        const SDL_FRect target{copy.x, copy.y, copy.width, copy.height};
+        const int flip = (copy.flipX ? SDL_FLIP_HORIZONTAL : 0) | (copy.flipY ? SDL_FLIP_VERTICAL : 0);
+        if (SDL_RenderCopyExF(renderer_, texture, &source, &target, copy.degrees, nullptr,
+                              static_cast<SDL_RendererFlip>(flip)) != 0) {
+            Log::Error(Format("Drawing a picture failed: {0}", SDL_GetError()));
+        }
+    }
+    // Triangles take their colour from their points alone.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
 }
 
 bool SdlRenderDevice::Touches(const std::vector<Vertex>& vertices) const
@@ -221,6 +275,11 @@ void SdlRenderDevice::SetClip(std::optional<PixelRect> clip)
 void SdlRenderDevice::EndFrame()
 {
     unpresented_ = true;
+    if (windowKeepsPicture_) {
+        pictureKept_ = true;
+        keptArea_ = area_;
+        return;
+    }
     if (SDL_GetRenderTarget(renderer_) != picture_ || !picture_) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/QuadCopies.h"
 #include "engine/gfx/RenderDevice.h"
 
 #include <SDL.h>
@@ -14,7 +15,8 @@ namespace tw {
 // The render device on a window's SDL renderer. Textures are uploaded on first use and again when their revision changes, flipped so that the
 // texture's bottom row lands at the bottom; they are dropped when the texture dies. The game's
 // picture is kept in a texture of its own between frames, so that a frame that changes a
-// little (a clock, a shaking icon) redraws only there, then the whole picture is shown.
+// little (a clock, a shaking icon) redraws only there, then the whole picture is shown; on a
+// software renderer the window's own pixels are that picture.
 class SdlRenderDevice : public RenderDevice {
 public:
     // EndFrame leaves the frame unshown until Present, so that ReadPixels can still read it (a
@@ -54,6 +56,14 @@ private:
     // when the renderer has no such targets and frames are drawn on the window directly.
     bool TargetPicture();
     void Begin(Color clear, std::optional<PixelRect> changed);
+    // A frame on a window that keeps its pixels between frames: only what changed is drawn.
+    void BeginOnWindow(std::optional<PixelRect> changed);
+    // Clears the whole output and draws the frame straight on it.
+    void DrawWhole();
+    // Clears the part being redrawn and keeps drawing within it.
+    void ClearRedrawn();
+    // Draws copies_ of the texture: how a software renderer filters a scaled or turned picture.
+    void DrawCopies(SDL_Texture* texture);
     // Whether triangles with these points can touch the part of the frame being redrawn.
     bool Touches(const std::vector<Vertex>& vertices) const;
 
@@ -62,12 +72,17 @@ private:
     bool unpresented_ = false;
     SDL_Texture* picture_ = nullptr;
     bool pictureKept_ = false;
+    // A software renderer draws on the window's own surface, which keeps its pixels: no
+    // picture of our own is needed to redraw a part.
+    bool windowKeepsPicture_ = false;
+    PixelRect keptArea_;
     Color clear_;
     std::optional<PixelRect> redrawn_; // the part of the frame being drawn; all of it when empty
     std::optional<PixelRect> clip_;    // the clip the frame asked for
     bool clippedAway_ = false;         // that clip leaves nothing of the redrawn part
     std::unordered_map<std::uint64_t, Uploaded> uploaded_;
     std::vector<SDL_Vertex> vertexBuffer_;
+    std::vector<QuadCopy> copies_;
 };
 
 } // namespace tw
