@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace tw::levels {
@@ -249,6 +250,75 @@ TEST(Solver, TheSearchAgreesWithTheCountingRuleWhenNoPieceBinds)
         }
     }
     EXPECT_GT(clearable, 0) << "the sample holds clearable layers as well as blocked ones";
+}
+
+// Every order of moves the board's rule allows, tried one by one: slow, but it cannot miss one.
+bool AnyOrderClears(const std::vector<MapItem>& cells, std::set<std::string>& failed)
+{
+    if (std::none_of(cells.begin(), cells.end(), BoardRules::IsMisplacedInHole)) {
+        return true;
+    }
+    std::string state;
+    for (const MapItem& cell : cells) {
+        state += cell.key + "/" + std::to_string(cell.ice) + (cell.hidden ? "h" : "") + cell.lock + ";";
+    }
+    if (failed.count(state)) {
+        return false;
+    }
+    for (std::size_t from = 0; from < cells.size(); ++from) {
+        for (std::size_t to = 0; to < cells.size() && BoardRules::CanLift(cells[from]); ++to) {
+            if (!BoardRules::IsAdHole(cells[to]) && BoardRules::Takes(cells[to], cells[from])) {
+                std::vector<MapItem> next = cells;
+                BoardRules::Move(next, from, to);
+                if (AnyOrderClears(next, failed)) {
+                    return true;
+                }
+            }
+        }
+    }
+    failed.insert(state);
+    return false;
+}
+
+TEST(Solver, TheSearchAgreesWithEveryOrderOfMovesOnSmallLayers)
+{
+    const std::vector<std::string> colours{A, B, C, "#009E73"};
+    int clearable = 0, held = 0;
+    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+        Dice dice(seed);
+        std::vector<MapItem> cells;
+        const int count = 8 + dice.Below(5);
+        const int used = 3 + dice.Below(2);
+        for (int i = 0; i < count; ++i) {
+            cells.push_back(At(i % 4, i / 4, colours[dice.Below(used)], ""));
+        }
+        Scramble(cells, 1 + dice.Below(2), dice.Below(2), dice);
+        for (MapItem& cell : cells) {
+            const int piece = dice.Below(8);
+            if (BoardRules::IsMisplaced(cell) && piece == 0) {
+                cell.ice = 1 + dice.Below(3);
+            }
+            if (BoardRules::IsMisplaced(cell) && piece == 1) {
+                cell.hidden = true;
+            }
+            if (piece >= 2 && piece <= 3) {
+                cell.lock = colours[dice.Below(used)];
+            }
+        }
+        std::vector<MapItem> opened = cells;
+        BoardRules::OpenSatisfiedLocks(opened);
+        std::set<std::string> failed;
+        const bool clears = AnyOrderClears(opened, failed);
+        const Solver solver(cells);
+        ASSERT_EQ(solver.Clearable(), clears) << "seed " << seed;
+        if (clears) {
+            EXPECT_TRUE(ReplaysWithPieces(cells, *solver.Solution())) << "seed " << seed;
+        }
+        clearable += clears ? 1 : 0;
+        held += solver.WhyNot().kind == Blocker::Kind::Held ? 1 : 0;
+    }
+    EXPECT_GT(clearable, 0) << "the sample holds clearable layers";
+    EXPECT_GT(held, 0) << "and layers only the pieces block";
 }
 
 TEST(Solver, MeasuresTheTrapsThePiecesSet)

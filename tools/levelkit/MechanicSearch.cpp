@@ -78,57 +78,118 @@ bool MechanicSearch::Held(const Node& node)
     });
 }
 
+bool MechanicSearch::NeverAllMove(const Node& node) const
+{
+    // Grows the screws that could ever leave, with holes counted loosely: a cover needs one
+    // neighbour that can leave, a padlock every screw of its colour, ice enough other screws,
+    // and the screw a hole of its colour that is or will be free behind a padlock that can open.
+    const auto& cells = node.cells;
+    const std::size_t n = cells.size();
+    std::vector<bool> leaves(n, false);
+    int misplaced = 0;
+    for (const MapItem& cell : cells) {
+        misplaced += BoardRules::IsMisplaced(cell) ? 1 : 0;
+    }
+    auto colourLeaves = [&](const std::string& colour, std::size_t except) {
+        for (std::size_t j = 0; j < n; ++j) {
+            if (BoardRules::IsMisplaced(cells[j]) && cells[j].key == colour && (j == except || !leaves[j])) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            const MapItem& cell = cells[i];
+            if (leaves[i] || !BoardRules::IsMisplaced(cell) || cell.ice > misplaced - 1) {
+                continue;
+            }
+            if (BoardRules::IsCovered(cell) &&
+                std::none_of(beside_[i].begin(), beside_[i].end(), [&](int j) { return leaves[j]; })) {
+                continue;
+            }
+            if (BoardRules::IsPadlocked(cell) && !colourLeaves(cell.lock, i)) {
+                continue;
+            }
+            const bool landing = std::any_of(takers_[i].begin(), takers_[i].end(), [&](int h) {
+                const MapItem& hole = cells[h];
+                const bool freed = BoardRules::IsFreeHole(hole) || (BoardRules::IsMisplaced(hole) && leaves[h]);
+                return freed && (!BoardRules::IsPadlocked(hole) || colourLeaves(hole.lock, i));
+            });
+            if (landing) {
+                leaves[i] = true;
+                grew = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (BoardRules::IsMisplaced(cells[i]) && !leaves[i]) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool MechanicSearch::Hopeless(const Node& node) const
 {
+    if (NeverAllMove(node)) {
+        return true;
+    }
     const auto& cells = node.cells;
     std::vector<std::string> locks; // padlock colours still closed on cells that matter
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const MapItem& cell = cells[i];
-        if (BoardRules::IsCovered(cell) && BoardRules::IsMisplaced(cell) &&
-            std::none_of(beside_[i].begin(), beside_[i].end(),
-                         [&](int j) { return BoardRules::IsMisplaced(cells[j]); })) {
-            return true; // nothing is left to leave a cell beside it
-        }
+    for (const MapItem& cell : cells) {
         if (BoardRules::IsPadlocked(cell) && (BoardRules::IsMisplaced(cell) || BoardRules::IsFreeHole(cell)) &&
             std::find(locks.begin(), locks.end(), cell.lock) == locks.end()) {
             locks.push_back(cell.lock);
         }
     }
-    // waits[a][b]: padlock a cannot open before padlock b, for a screw of a's colour sits under b.
+    // before[l]: the colours whose screws must all be home before padlock l opens: its own, and
+    // those of every padlock that holds a screw of one of them.
     const std::size_t n = locks.size();
-    std::vector<std::vector<bool>> waits(n, std::vector<bool>(n, false));
-    for (std::size_t a = 0; a < n; ++a) {
-        int screws = 0, holes = 0;
-        for (const MapItem& cell : cells) {
-            if (BoardRules::IsMisplaced(cell) && cell.key == locks[a]) {
-                ++screws;
-                const auto under = std::find(locks.begin(), locks.end(), cell.lock);
-                if (under != locks.end()) {
-                    waits[a][static_cast<std::size_t>(under - locks.begin())] = true;
+    std::vector<std::vector<std::string>> before(n);
+    for (std::size_t l = 0; l < n; ++l) {
+        before[l].push_back(locks[l]);
+    }
+    auto lockOf = [&](const MapItem& cell) {
+        return static_cast<std::size_t>(std::find(locks.begin(), locks.end(), cell.lock) - locks.begin());
+    };
+    auto needs = [&](std::size_t l, const std::string& colour) {
+        return std::find(before[l].begin(), before[l].end(), colour) != before[l].end();
+    };
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t l = 0; l < n; ++l) {
+            for (const MapItem& cell : cells) {
+                const std::size_t m = lockOf(cell);
+                if (m == n || m == l || !BoardRules::IsMisplaced(cell) || !needs(l, cell.key)) {
+                    continue;
+                }
+                for (const std::string& colour : before[m]) {
+                    if (!needs(l, colour)) {
+                        before[l].push_back(colour);
+                        grew = true;
+                    }
                 }
             }
-            if (cell.hole == locks[a] && (BoardRules::IsFreeHole(cell) || BoardRules::IsMisplaced(cell)) &&
-                cell.lock != locks[a]) {
-                ++holes;
-            }
-        }
-        if (screws > holes) {
-            return true; // its own padlock keeps the holes its colour needs
         }
     }
-    for (std::size_t k = 0; k < n; ++k) { // what waits on what, through any chain
-        for (std::size_t a = 0; a < n; ++a) {
-            for (std::size_t b = 0; b < n; ++b) {
-                waits[a][b] = waits[a][b] || (waits[a][k] && waits[k][b]);
-            }
-        }
-    }
-    for (std::size_t a = 0; a < n; ++a) {
-        if (waits[a][a]) {
+    // A screw whose padlock waits on the screw's own colour never leaves; a colour whose screws
+    // outnumber its holes outside the padlocks that wait on it never gets home.
+    std::map<std::string, int> spare;
+    for (const MapItem& cell : cells) {
+        const std::size_t m = lockOf(cell);
+        if (BoardRules::IsMisplaced(cell) && m < n && needs(m, cell.key)) {
             return true;
         }
+        if (BoardRules::IsMisplaced(cell)) {
+            --spare[cell.key];
+        }
+        if ((BoardRules::IsFreeHole(cell) || BoardRules::IsMisplaced(cell)) && (m == n || !needs(m, cell.hole))) {
+            ++spare[cell.hole];
+        }
     }
-    return false;
+    return std::any_of(spare.begin(), spare.end(), [](const auto& colour) { return colour.second < 0; });
 }
 
 std::vector<MechanicSearch::Step> MechanicSearch::Steps(const Node& node, bool alike) const
@@ -160,6 +221,19 @@ std::vector<MechanicSearch::Step> MechanicSearch::Steps(const Node& node, bool a
     return steps;
 }
 
+bool MechanicSearch::Spare(const Node& node, const Step& step) const
+{
+    // Holes of the colour enough for every screw of it still out: taking one now costs nothing,
+    // and a move made sooner only melts, uncovers and opens sooner.
+    const std::string& colour = node.cells[step.screw].key;
+    int holes = 0, screws = 0;
+    for (const MapItem& cell : node.cells) {
+        holes += BoardRules::IsFreeHole(cell) && !BoardRules::IsPadlocked(cell) && cell.hole == colour ? 1 : 0;
+        screws += BoardRules::IsMisplaced(cell) && cell.key == colour ? 1 : 0;
+    }
+    return holes >= screws;
+}
+
 MechanicSearch::Node MechanicSearch::After(const Node& node, const Step& step) const
 {
     Node next = node;
@@ -181,7 +255,11 @@ MechanicSearch::Outcome MechanicSearch::Search(const Node& node, std::vector<Mov
     // With no piece left the counting rule is the whole answer: any move it allows will do.
     const bool held = Held(node);
     std::vector<Step> steps = Steps(node, true);
-    if (held) {
+    if (const auto spare = std::find_if(steps.begin(), steps.end(), [&](const Step& step) { return Spare(node, step); });
+        held && spare != steps.end()) {
+        steps = {*spare};
+    }
+    else if (held) {
         // Moves that lift a cover or bring a padlock's colour home first: they open the most.
         std::vector<std::string> locks;
         for (const MapItem& cell : node.cells) {

@@ -51,6 +51,10 @@ private:
     // Whether a piece still holds a screw or a hole.
     static bool Held(const Node& node);
     bool Hopeless(const Node& node) const;
+    // Whether some screw could never leave, whatever the order of moves.
+    bool NeverAllMove(const Node& node) const;
+    // Whether the step can be made at once without losing any way to clear the cells.
+    bool Spare(const Node& node, const Step& step) const;
     enum class Outcome { Clears, Blocked, GaveUp };
     Outcome Search(const Node& node, std::vector<Move>& path, std::unordered_set<std::vector<bool>>& dead,
                    long long& budget) const;
