@@ -157,18 +157,48 @@ bool MechanicSearch::Hopeless(const Node& node) const
     auto needs = [&](std::size_t l, const std::string& colour) {
         return std::find(before[l].begin(), before[l].end(), colour) != before[l].end();
     };
+    // short[c][m]: colour c has fewer holes outside padlock m than screws, so m opens first.
+    std::map<std::string, std::vector<int>> shortOutside;
+    for (const MapItem& cell : cells) {
+        if (BoardRules::IsMisplaced(cell)) {
+            auto& counts = shortOutside.try_emplace(cell.key, n, 0).first->second;
+            for (int& count : counts) {
+                ++count;
+            }
+        }
+    }
+    for (const MapItem& cell : cells) {
+        const auto counts = shortOutside.find(cell.hole);
+        if (counts != shortOutside.end() && (BoardRules::IsFreeHole(cell) || BoardRules::IsMisplaced(cell))) {
+            for (std::size_t m = 0; m < n; ++m) {
+                counts->second[m] -= m == lockOf(cell) ? 0 : 1;
+            }
+        }
+    }
+    auto merge = [&](std::size_t l, std::size_t m) {
+        bool grew = false;
+        for (std::size_t i = 0; i < before[m].size(); ++i) {
+            if (!needs(l, before[m][i])) {
+                before[l].push_back(before[m][i]);
+                grew = true;
+            }
+        }
+        return grew;
+    };
     for (bool grew = true; grew;) {
         grew = false;
         for (std::size_t l = 0; l < n; ++l) {
             for (const MapItem& cell : cells) {
                 const std::size_t m = lockOf(cell);
-                if (m == n || m == l || !BoardRules::IsMisplaced(cell) || !needs(l, cell.key)) {
-                    continue;
+                if (m < n && m != l && BoardRules::IsMisplaced(cell) && needs(l, cell.key)) {
+                    grew = merge(l, m) || grew;
                 }
-                for (const std::string& colour : before[m]) {
-                    if (!needs(l, colour)) {
-                        before[l].push_back(colour);
-                        grew = true;
+            }
+            for (std::size_t i = 0; i < before[l].size(); ++i) {
+                const auto counts = shortOutside.find(before[l][i]);
+                for (std::size_t m = 0; counts != shortOutside.end() && m < n; ++m) {
+                    if (m != l && counts->second[m] > 0) {
+                        grew = merge(l, m) || grew;
                     }
                 }
             }
