@@ -273,13 +273,12 @@ MechanicSearch::Node MechanicSearch::After(const Node& node, const Step& step) c
     return next;
 }
 
-MechanicSearch::Outcome MechanicSearch::Search(const Node& node, std::vector<Move>& path,
-                                               std::unordered_set<std::vector<bool>>& dead, long long& budget) const
+MechanicSearch::Outcome MechanicSearch::Search(const Node& node, std::vector<Move>& path, Run& run) const
 {
     if (Done(node)) {
         return Outcome::Clears;
     }
-    if (--budget < 0) {
+    if (--run.budget < 0) {
         return Outcome::GaveUp;
     }
     // With no piece left the counting rule is the whole answer: any move it allows will do.
@@ -297,6 +296,9 @@ MechanicSearch::Outcome MechanicSearch::Search(const Node& node, std::vector<Mov
                 locks.push_back(cell.lock);
             }
         }
+        if (run.shuffled) {
+            std::shuffle(steps.begin(), steps.end(), run.dice);
+        }
         std::vector<std::pair<int, Step>> ranked;
         for (const Step& step : steps) {
             const auto& around = beside_[step.screw];
@@ -312,12 +314,12 @@ MechanicSearch::Outcome MechanicSearch::Search(const Node& node, std::vector<Mov
     }
     for (const Step& step : steps) {
         Node next = After(node, step);
-        if (plain_.Check(next.counts).kind != Blocker::Kind::None || dead.count(next.moved) ||
+        if (plain_.Check(next.counts).kind != Blocker::Kind::None || run.dead.count(next.moved) ||
             (held && Hopeless(next))) {
             continue;
         }
         path.push_back({fileIndex_[step.screw], fileIndex_[step.hole]});
-        const Outcome outcome = Search(next, path, dead, budget);
+        const Outcome outcome = Search(next, path, run);
         if (outcome != Outcome::Blocked) {
             return outcome;
         }
@@ -326,7 +328,7 @@ MechanicSearch::Outcome MechanicSearch::Search(const Node& node, std::vector<Mov
             break; // cannot happen: the counting rule is exact without pieces
         }
     }
-    dead.insert(node.moved);
+    run.dead.insert(node.moved);
     return Outcome::Blocked;
 }
 
@@ -336,13 +338,19 @@ MechanicSearch::Found MechanicSearch::Solve(long long maxStates) const
     if (plain_.Check(start.counts).kind != Blocker::Kind::None || Hopeless(start)) {
         return {};
     }
-    std::vector<Move> path;
-    std::unordered_set<std::vector<bool>> dead;
-    long long budget = maxStates;
-    switch (Search(start, path, dead, budget)) {
-    case Outcome::Clears: return {std::move(path), true};
-    case Outcome::Blocked: return {};
-    case Outcome::GaveUp: break;
+    // One early wrong turn can hold a search in a dead corner for long, so it starts over with
+    // its moves in a new order and twice the room each time; what a run proved dead stays dead.
+    Run run{{}, 0, std::mt19937_64(1), false};
+    for (long long left = maxStates, room = kFirstRoom; left > 0; left -= room - std::max(run.budget, 0LL), room *= 2) {
+        room = std::min(room, left);
+        run.budget = room;
+        std::vector<Move> path;
+        switch (Search(start, path, run)) {
+        case Outcome::Clears: return {std::move(path), true};
+        case Outcome::Blocked: return {};
+        case Outcome::GaveUp: break;
+        }
+        run.shuffled = true;
     }
     return {std::nullopt, false};
 }

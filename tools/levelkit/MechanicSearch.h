@@ -4,6 +4,7 @@
 #include "tools/levelkit/Solver.h"
 
 #include <optional>
+#include <random>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -56,8 +57,16 @@ private:
     // Whether the step can be made at once without losing any way to clear the cells.
     bool Spare(const Node& node, const Step& step) const;
     enum class Outcome { Clears, Blocked, GaveUp };
-    Outcome Search(const Node& node, std::vector<Move>& path, std::unordered_set<std::vector<bool>>& dead,
-                   long long& budget) const;
+    // One run of the search: the states proved blocked, the states it may still visit, and
+    // whether it tries the moves in a random order.
+    struct Run {
+        std::unordered_set<std::vector<bool>> dead;
+        long long budget;
+        std::mt19937_64 dice;
+        bool shuffled;
+    };
+    static constexpr long long kFirstRoom = 500;
+    Outcome Search(const Node& node, std::vector<Move>& path, Run& run) const;
 
     const Solver& plain_;
     std::vector<MapItem> cells_;           // in play: the ad holes left out
