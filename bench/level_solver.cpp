@@ -1,5 +1,5 @@
-// The level solver on the biggest shipped layer, on a full 16 x 16 puzzle group, and on the
-// 8 x 7 layer with ice, covers and padlocks that takes its search longest.
+// The level solver on the biggest shipped layer, on a full 16 x 16 puzzle group, and on 400
+// seeded 8 x 7 layers with ice, covers and padlocks: all of them, and the one its search takes longest over.
 #include "tools/levelkit/LevelFile.h"
 #include "tools/levelkit/PlayUnit.h"
 #include "tools/levelkit/PuzzleGenerator.h"
@@ -66,57 +66,90 @@ const std::vector<MapItem>& FullPuzzleGroup()
 }
 
 // 56 cells of seven colours, two free holes, with four frozen screws (1 to 3 ice), four
-// covered screws and three padlocked screws; of the layers the search decides within its
-// state cap, the one it decides slowest, so the search must work for its answer.
+// covered screws and three padlocked screws, made from `seed`.
+std::vector<MapItem> HeldLayer(std::uint64_t seed)
+{
+    const std::vector<std::string> colours{"#D55E00", "#56B4E9", "#F0E442", "#009E73",
+                                           "#CC79A7", "#0072B2", "#E69F00"};
+    Dice dice(seed);
+    std::vector<MapItem> layer;
+    for (int i = 0; i < 56; ++i) {
+        MapItem cell;
+        cell.hole = colours[i % colours.size()];
+        layer.push_back(cell);
+    }
+    dice.Shuffle(layer);
+    for (int i = 0; i < 56; ++i) {
+        layer[i].x = i % 8;
+        layer[i].y = i / 8;
+    }
+    Scramble(layer, 2, 0, dice);
+    std::vector<int> screws;
+    for (int i = 0; i < 56; ++i) {
+        if (!layer[i].key.empty() && layer[i].key != layer[i].hole) {
+            screws.push_back(i);
+        }
+    }
+    dice.Shuffle(screws);
+    for (int n = 0; n < 4; ++n) {
+        layer[screws[n]].ice = 1 + dice.Below(3);
+        layer[screws[4 + n]].hidden = true;
+    }
+    for (int n = 0; n < 3; ++n) {
+        layer[screws[8 + n]].lock = colours[dice.Below(static_cast<int>(colours.size()))];
+    }
+    return layer;
+}
+
+// Seeds 1 to 400 of those layers.
+const std::vector<std::vector<MapItem>>& HeldLayers()
+{
+    static const std::vector<std::vector<MapItem>> layers = [] {
+        std::vector<std::vector<MapItem>> made;
+        for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+            made.push_back(HeldLayer(seed));
+        }
+        return made;
+    }();
+    return layers;
+}
+
+// Of the layers above, the one the search takes longest over, so the search must work for its answer.
 const std::vector<MapItem>& HardestHeldLayer()
 {
     static const std::vector<MapItem> cells = [] {
-        const std::vector<std::string> colours{"#D55E00", "#56B4E9", "#F0E442", "#009E73",
-                                               "#CC79A7", "#0072B2", "#E69F00"};
-        std::vector<MapItem> hardest;
+        const std::vector<MapItem>* hardest = nullptr;
         double slowest = -1.0;
-        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-            Dice dice(seed);
-            std::vector<MapItem> layer;
-            for (int i = 0; i < 56; ++i) {
-                MapItem cell;
-                cell.x = i % 8;
-                cell.y = i / 8;
-                cell.hole = colours[i % colours.size()];
-                layer.push_back(cell);
-            }
-            dice.Shuffle(layer);
-            for (int i = 0; i < 56; ++i) {
-                layer[i].x = i % 8;
-                layer[i].y = i / 8;
-            }
-            Scramble(layer, 2, 0, dice);
-            std::vector<int> screws;
-            for (int i = 0; i < 56; ++i) {
-                if (!layer[i].key.empty() && layer[i].key != layer[i].hole) {
-                    screws.push_back(i);
-                }
-            }
-            dice.Shuffle(screws);
-            for (int n = 0; n < 4; ++n) {
-                layer[screws[n]].ice = 1 + dice.Below(3);
-                layer[screws[4 + n]].hidden = true;
-            }
-            for (int n = 0; n < 3; ++n) {
-                layer[screws[8 + n]].lock = colours[dice.Below(static_cast<int>(colours.size()))];
-            }
-            Solver plain(layer);
+        for (const auto& layer : HeldLayers()) {
             const auto start = std::chrono::steady_clock::now();
-            const Blocker::Kind why = plain.WhyNot().kind;
+            benchmark::DoNotOptimize(Solver(layer).WhyNot());
             const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            if (why != Blocker::Kind::Undecided && took > slowest) {
+            if (took > slowest) {
                 slowest = took;
-                hardest = layer;
+                hardest = &layer;
             }
         }
-        return hardest;
+        return *hardest;
     }();
     return cells;
+}
+
+// Every layer of the set decided, with what the answers were.
+void DecideHeldLayers(benchmark::State& state)
+{
+    HeldLayers();
+    int clears = 0, held = 0, undecided = 0;
+    for (auto _ : state) {
+        clears = held = undecided = 0;
+        for (const auto& layer : HeldLayers()) {
+            const Blocker::Kind why = Solver(layer).WhyNot().kind;
+            clears += why == Blocker::Kind::None ? 1 : 0;
+            held += why == Blocker::Kind::Held ? 1 : 0;
+            undecided += why == Blocker::Kind::Undecided ? 1 : 0;
+        }
+    }
+    state.SetLabel(std::to_string(clears) + " clearable, " + std::to_string(held) + " held, " +
+                   std::to_string(undecided) + " undecided");
 }
 
 void Decide(benchmark::State& state, const std::vector<MapItem>& (*cells)())
@@ -159,6 +192,7 @@ void CountStates(benchmark::State& state, const std::vector<MapItem>& (*cells)()
 BENCHMARK_CAPTURE(Decide, largest_shipped_layer, LargestShippedLayer)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Decide, hardest_held_layer_8x7, HardestHeldLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Solve, hardest_held_layer_8x7, HardestHeldLayer)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecideHeldLayers)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Decide, puzzle_group_16x16, FullPuzzleGroup)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Solve, largest_shipped_layer, LargestShippedLayer)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Solve, puzzle_group_16x16, FullPuzzleGroup)->Unit(benchmark::kMicrosecond);

@@ -313,9 +313,18 @@ MechanicSearch::Outcome MechanicSearch::Search(const Node& node, std::vector<Mov
         }
     }
     for (const Step& step : steps) {
+        Solver::State counts = node.counts;
+        plain_.Apply(counts, kind_[step.screw]);
+        if (plain_.Check(counts).kind != Blocker::Kind::None) {
+            continue;
+        }
+        std::vector<bool> moved = node.moved;
+        moved[step.screw] = true;
+        if (run.dead.count(moved)) {
+            continue;
+        }
         Node next = After(node, step);
-        if (plain_.Check(next.counts).kind != Blocker::Kind::None || run.dead.count(next.moved) ||
-            (held && Hopeless(next))) {
+        if (held && Hopeless(next)) {
             continue;
         }
         path.push_back({fileIndex_[step.screw], fileIndex_[step.hole]});
