@@ -69,8 +69,7 @@ const std::vector<MapItem>& FullPuzzleGroup()
 // covered screws and three padlocked screws, made from `seed`.
 std::vector<MapItem> HeldLayer(std::uint64_t seed)
 {
-    const std::vector<std::string> colours{"#D55E00", "#56B4E9", "#F0E442", "#009E73",
-                                           "#CC79A7", "#0072B2", "#E69F00"};
+    const std::vector<std::string> colours{"#D55E00", "#56B4E9", "#F0E442", "#009E73", "#CC79A7", "#0072B2", "#E69F00"};
     Dice dice(seed);
     std::vector<MapItem> layer;
     for (int i = 0; i < 56; ++i) {

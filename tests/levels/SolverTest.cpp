@@ -196,8 +196,7 @@ TEST(Solver, HonoursIceCoversAndPadlocks)
          {Padlocked(At(0, 0, B, C), A), At(1, 0, C, B), Padlocked(At(2, 0, C, A), B), At(3, 0, A, "")},
          Blocker::Kind::Held},
         {"two padlocks each hold the only hole of the other's colour",
-         {Padlocked(At(0, 0, A, C), B), Padlocked(At(1, 0, B, C), A), At(2, 0, C, A), At(3, 0, C, B),
-          At(4, 0, C, "")},
+         {Padlocked(At(0, 0, A, C), B), Padlocked(At(1, 0, B, C), A), At(2, 0, C, A), At(3, 0, C, B), At(4, 0, C, "")},
          Blocker::Kind::Held},
         {"a padlock whose colour is home from the start is open",
          {At(0, 0, A, ""), Padlocked(At(1, 0, B, A), C), At(2, 0, A, B), At(3, 0, C, C)},
@@ -326,6 +325,57 @@ TEST(Solver, TheSearchAgreesWithEveryOrderOfMovesOnSmallLayers)
     }
     EXPECT_GT(clearable, 0) << "the sample holds clearable layers";
     EXPECT_GT(held, 0) << "and layers only the pieces block";
+}
+
+// An 8 x 7 layer of seven colours, two free holes, four frozen screws (1 to 3 ice), four covered
+// and three padlocked screws, made from `seed` as the solver bench makes its set.
+std::vector<MapItem> HeldLayer(std::uint64_t seed)
+{
+    const std::vector<std::string> colours{A, B, C, "#009E73", "#CC79A7", "#0072B2", "#E69F00"};
+    Dice dice(seed);
+    std::vector<MapItem> layer;
+    for (int i = 0; i < 56; ++i) {
+        layer.push_back(At(0, 0, colours[i % colours.size()], ""));
+    }
+    dice.Shuffle(layer);
+    for (int i = 0; i < 56; ++i) {
+        layer[i].x = i % 8;
+        layer[i].y = i / 8;
+    }
+    Scramble(layer, 2, 0, dice);
+    std::vector<int> screws;
+    for (int i = 0; i < 56; ++i) {
+        if (BoardRules::IsMisplaced(layer[i])) {
+            screws.push_back(i);
+        }
+    }
+    dice.Shuffle(screws);
+    for (int n = 0; n < 4; ++n) {
+        layer[screws[n]].ice = 1 + dice.Below(3);
+        layer[screws[4 + n]].hidden = true;
+    }
+    for (int n = 0; n < 3; ++n) {
+        layer[screws[8 + n]].lock = colours[dice.Below(static_cast<int>(colours.size()))];
+    }
+    return layer;
+}
+
+TEST(Solver, DecidesFullLayersWithEveryPiece)
+{
+    // The layers of the first 400 seeds the search once ran out of room on. The held ones lack a
+    // hole in time: seed 5's eight blue screws need all eight blue holes, and an orange padlock
+    // keeps one shut until every orange screw is home, while an orange screw sits under a blue one.
+    const std::uint64_t held[] = {5,   14,  15,  17,  63,  64,  88,  97,  125, 158,
+                                  166, 171, 173, 196, 199, 225, 229, 303, 326, 362};
+    for (std::uint64_t seed : held) {
+        EXPECT_EQ(Solver(HeldLayer(seed)).WhyNot().kind, Blocker::Kind::Held) << "seed " << seed;
+    }
+    for (std::uint64_t seed : {204, 238}) {
+        const std::vector<MapItem> cells = HeldLayer(seed);
+        const auto solution = Solver(cells).Solution();
+        ASSERT_TRUE(solution) << "seed " << seed;
+        EXPECT_TRUE(ReplaysWithPieces(cells, *solution)) << "seed " << seed;
+    }
 }
 
 TEST(Solver, MeasuresTheTrapsThePiecesSet)

@@ -284,11 +284,11 @@ MechanicSearch::Outcome MechanicSearch::Search(const Node& node, std::vector<Mov
     // With no piece left the counting rule is the whole answer: any move it allows will do.
     const bool held = Held(node);
     std::vector<Step> steps = Steps(node, true);
-    if (const auto spare = std::find_if(steps.begin(), steps.end(), [&](const Step& step) { return Spare(node, step); });
+    if (const auto spare = std::find_if(steps.begin(), steps.end(),
+                                        [&](const Step& step) { return Spare(node, step); });
         held && spare != steps.end()) {
         steps = {*spare};
-    }
-    else if (held) {
+    } else if (held) {
         // Moves that lift a cover or bring a padlock's colour home first: they open the most.
         std::vector<std::string> locks;
         for (const MapItem& cell : node.cells) {
