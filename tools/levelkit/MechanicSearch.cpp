@@ -30,6 +30,14 @@ MechanicSearch::MechanicSearch(const Solver& plain, const std::vector<MapItem>& 
             kind_.push_back(kindOfFile[i]);
         }
     }
+    for (const MapItem& cell : cells_) {
+        for (const std::string* colour : {&cell.hole, &cell.key, &cell.lock}) {
+            if (!colour->empty() &&
+                std::find(colourNames_.begin(), colourNames_.end(), *colour) == colourNames_.end()) {
+                colourNames_.push_back(*colour);
+            }
+        }
+    }
     beside_.resize(cells_.size());
     takers_.resize(cells_.size());
     for (std::size_t i = 0; i < cells_.size(); ++i) {
@@ -63,8 +71,16 @@ MechanicSearch::MechanicSearch(const Solver& plain, const std::vector<MapItem>& 
 
 MechanicSearch::Node MechanicSearch::Start() const
 {
-    Node node{cells_, plain_.Start(), std::vector<bool>(cells_.size(), false)};
+    Node node{cells_, {}, plain_.Start(), std::vector<bool>(cells_.size(), false)};
     BoardRules::OpenSatisfiedLocks(node.cells);
+    auto number = [&](const std::string& colour) {
+        return colour.empty() ? -1
+                              : static_cast<int>(std::find(colourNames_.begin(), colourNames_.end(), colour) -
+                                                 colourNames_.begin());
+    };
+    for (const MapItem& cell : node.cells) {
+        node.paint.push_back({number(cell.hole), number(cell.key), number(cell.lock)});
+    }
     return node;
 }
 
@@ -84,15 +100,16 @@ bool MechanicSearch::NeverAllMove(const Node& node) const
     // neighbour that can leave, a padlock every screw of its colour, ice enough other screws,
     // and the screw a hole of its colour that is or will be free behind a padlock that can open.
     const auto& cells = node.cells;
+    const auto& paint = node.paint;
     const std::size_t n = cells.size();
     std::vector<bool> leaves(n, false);
     int misplaced = 0;
-    for (const MapItem& cell : cells) {
-        misplaced += BoardRules::IsMisplaced(cell) ? 1 : 0;
+    for (const Paint& cell : paint) {
+        misplaced += cell.Misplaced() ? 1 : 0;
     }
-    auto colourLeaves = [&](const std::string& colour, std::size_t except) {
+    auto colourLeaves = [&](int colour, std::size_t except) {
         for (std::size_t j = 0; j < n; ++j) {
-            if (BoardRules::IsMisplaced(cells[j]) && cells[j].key == colour && (j == except || !leaves[j])) {
+            if (paint[j].Misplaced() && paint[j].key == colour && (j == except || !leaves[j])) {
                 return false;
             }
         }
@@ -101,21 +118,20 @@ bool MechanicSearch::NeverAllMove(const Node& node) const
     for (bool grew = true; grew;) {
         grew = false;
         for (std::size_t i = 0; i < n; ++i) {
-            const MapItem& cell = cells[i];
-            if (leaves[i] || !BoardRules::IsMisplaced(cell) || cell.ice > misplaced - 1) {
+            if (leaves[i] || !paint[i].Misplaced() || cells[i].ice > misplaced - 1) {
                 continue;
             }
-            if (BoardRules::IsCovered(cell) &&
+            if (BoardRules::IsCovered(cells[i]) &&
                 std::none_of(beside_[i].begin(), beside_[i].end(), [&](int j) { return leaves[j]; })) {
                 continue;
             }
-            if (BoardRules::IsPadlocked(cell) && !colourLeaves(cell.lock, i)) {
+            if (paint[i].lock >= 0 && !colourLeaves(paint[i].lock, i)) {
                 continue;
             }
             const bool landing = std::any_of(takers_[i].begin(), takers_[i].end(), [&](int h) {
-                const MapItem& hole = cells[h];
-                const bool freed = BoardRules::IsFreeHole(hole) || (BoardRules::IsMisplaced(hole) && leaves[h]);
-                return freed && (!BoardRules::IsPadlocked(hole) || colourLeaves(hole.lock, i));
+                const Paint& hole = paint[h];
+                const bool freed = hole.key < 0 || (hole.Misplaced() && leaves[h]);
+                return freed && (hole.lock < 0 || colourLeaves(hole.lock, i));
             });
             if (landing) {
                 leaves[i] = true;
@@ -124,7 +140,7 @@ bool MechanicSearch::NeverAllMove(const Node& node) const
         }
     }
     for (std::size_t i = 0; i < n; ++i) {
-        if (BoardRules::IsMisplaced(cells[i]) && !leaves[i]) {
+        if (paint[i].Misplaced() && !leaves[i]) {
             return true;
         }
     }
@@ -136,50 +152,43 @@ bool MechanicSearch::Hopeless(const Node& node) const
     if (NeverAllMove(node)) {
         return true;
     }
-    const auto& cells = node.cells;
-    std::vector<std::string> locks; // padlock colours still closed on cells that matter
-    for (const MapItem& cell : cells) {
-        if (BoardRules::IsPadlocked(cell) && (BoardRules::IsMisplaced(cell) || BoardRules::IsFreeHole(cell)) &&
-            std::find(locks.begin(), locks.end(), cell.lock) == locks.end()) {
-            locks.push_back(cell.lock);
+    const auto& paint = node.paint;
+    const std::size_t colours = colourNames_.size();
+    // waits[l][c]: padlock colour l opens only once every screw of colour c is home: its own,
+    // those of the screws under the padlocks that such a colour needs, and those of any padlock
+    // that shuts a hole such a colour cannot do without.
+    std::vector<bool> locked(colours, false);
+    for (const Paint& cell : paint) {
+        if (cell.lock >= 0 && (cell.Misplaced() || cell.key < 0)) {
+            locked[cell.lock] = true;
         }
     }
-    // before[l]: the colours whose screws must all be home before padlock l opens: its own, and
-    // those of every padlock that holds a screw of one of them.
-    const std::size_t n = locks.size();
-    std::vector<std::vector<std::string>> before(n);
-    for (std::size_t l = 0; l < n; ++l) {
-        before[l].push_back(locks[l]);
-    }
-    auto lockOf = [&](const MapItem& cell) {
-        return static_cast<std::size_t>(std::find(locks.begin(), locks.end(), cell.lock) - locks.begin());
-    };
-    auto needs = [&](std::size_t l, const std::string& colour) {
-        return std::find(before[l].begin(), before[l].end(), colour) != before[l].end();
-    };
-    // short[c][m]: colour c has fewer holes outside padlock m than screws, so m opens first.
-    std::map<std::string, std::vector<int>> shortOutside;
-    for (const MapItem& cell : cells) {
-        if (BoardRules::IsMisplaced(cell)) {
-            auto& counts = shortOutside.try_emplace(cell.key, n, 0).first->second;
-            for (int& count : counts) {
+    auto lockOf = [&](const Paint& cell) { return cell.lock >= 0 && locked[cell.lock] ? cell.lock : -1; };
+    // shortOutside[c][m]: colour c has fewer holes outside padlock m than screws, so m opens first.
+    std::vector<std::vector<int>> shortOutside(colours, std::vector<int>(colours, 0));
+    for (const Paint& cell : paint) {
+        if (cell.Misplaced()) {
+            for (int& count : shortOutside[cell.key]) {
                 ++count;
             }
         }
     }
-    for (const MapItem& cell : cells) {
-        const auto counts = shortOutside.find(cell.hole);
-        if (counts != shortOutside.end() && (BoardRules::IsFreeHole(cell) || BoardRules::IsMisplaced(cell))) {
-            for (std::size_t m = 0; m < n; ++m) {
-                counts->second[m] -= m == lockOf(cell) ? 0 : 1;
+    for (const Paint& cell : paint) {
+        if (cell.key < 0 || cell.Misplaced()) {
+            for (std::size_t m = 0; m < colours; ++m) {
+                shortOutside[cell.hole][m] -= static_cast<int>(m) == lockOf(cell) ? 0 : 1;
             }
         }
     }
+    std::vector<std::vector<bool>> waits(colours, std::vector<bool>(colours, false));
+    for (std::size_t l = 0; l < colours; ++l) {
+        waits[l][l] = locked[l];
+    }
     auto merge = [&](std::size_t l, std::size_t m) {
         bool grew = false;
-        for (std::size_t i = 0; i < before[m].size(); ++i) {
-            if (!needs(l, before[m][i])) {
-                before[l].push_back(before[m][i]);
+        for (std::size_t c = 0; c < colours; ++c) {
+            if (waits[m][c] && !waits[l][c]) {
+                waits[l][c] = true;
                 grew = true;
             }
         }
@@ -187,17 +196,19 @@ bool MechanicSearch::Hopeless(const Node& node) const
     };
     for (bool grew = true; grew;) {
         grew = false;
-        for (std::size_t l = 0; l < n; ++l) {
-            for (const MapItem& cell : cells) {
-                const std::size_t m = lockOf(cell);
-                if (m < n && m != l && BoardRules::IsMisplaced(cell) && needs(l, cell.key)) {
-                    grew = merge(l, m) || grew;
+        for (std::size_t l = 0; l < colours; ++l) {
+            if (!locked[l]) {
+                continue;
+            }
+            for (const Paint& cell : paint) {
+                const int m = lockOf(cell);
+                if (m >= 0 && static_cast<std::size_t>(m) != l && cell.Misplaced() && waits[l][cell.key]) {
+                    grew = merge(l, static_cast<std::size_t>(m)) || grew;
                 }
             }
-            for (std::size_t i = 0; i < before[l].size(); ++i) {
-                const auto counts = shortOutside.find(before[l][i]);
-                for (std::size_t m = 0; counts != shortOutside.end() && m < n; ++m) {
-                    if (m != l && counts->second[m] > 0) {
+            for (std::size_t c = 0; c < colours; ++c) {
+                for (std::size_t m = 0; waits[l][c] && m < colours; ++m) {
+                    if (m != l && locked[m] && shortOutside[c][m] > 0) {
                         grew = merge(l, m) || grew;
                     }
                 }
@@ -206,20 +217,20 @@ bool MechanicSearch::Hopeless(const Node& node) const
     }
     // A screw whose padlock waits on the screw's own colour never leaves; a colour whose screws
     // outnumber its holes outside the padlocks that wait on it never gets home.
-    std::map<std::string, int> spare;
-    for (const MapItem& cell : cells) {
-        const std::size_t m = lockOf(cell);
-        if (BoardRules::IsMisplaced(cell) && m < n && needs(m, cell.key)) {
+    std::vector<int> spare(colours, 0);
+    for (const Paint& cell : paint) {
+        const int m = lockOf(cell);
+        if (cell.Misplaced() && m >= 0 && waits[m][cell.key]) {
             return true;
         }
-        if (BoardRules::IsMisplaced(cell)) {
+        if (cell.Misplaced()) {
             --spare[cell.key];
         }
-        if ((BoardRules::IsFreeHole(cell) || BoardRules::IsMisplaced(cell)) && (m == n || !needs(m, cell.hole))) {
+        if ((cell.key < 0 || cell.Misplaced()) && (m < 0 || !waits[m][cell.hole])) {
             ++spare[cell.hole];
         }
     }
-    return std::any_of(spare.begin(), spare.end(), [](const auto& colour) { return colour.second < 0; });
+    return std::any_of(spare.begin(), spare.end(), [](int holes) { return holes < 0; });
 }
 
 std::vector<MechanicSearch::Step> MechanicSearch::Steps(const Node& node, bool alike) const
@@ -255,11 +266,11 @@ bool MechanicSearch::Spare(const Node& node, const Step& step) const
 {
     // Holes of the colour enough for every screw of it still out: taking one now costs nothing,
     // and a move made sooner only melts, uncovers and opens sooner.
-    const std::string& colour = node.cells[step.screw].key;
+    const int colour = node.paint[step.screw].key;
     int holes = 0, screws = 0;
-    for (const MapItem& cell : node.cells) {
-        holes += BoardRules::IsFreeHole(cell) && !BoardRules::IsPadlocked(cell) && cell.hole == colour ? 1 : 0;
-        screws += BoardRules::IsMisplaced(cell) && cell.key == colour ? 1 : 0;
+    for (const Paint& cell : node.paint) {
+        holes += cell.key < 0 && cell.lock < 0 && cell.hole == colour ? 1 : 0;
+        screws += cell.Misplaced() && cell.key == colour ? 1 : 0;
     }
     return holes >= screws;
 }
@@ -268,6 +279,11 @@ MechanicSearch::Node MechanicSearch::After(const Node& node, const Step& step) c
 {
     Node next = node;
     BoardRules::Move(next.cells, static_cast<std::size_t>(step.screw), static_cast<std::size_t>(step.hole));
+    next.paint[step.hole].key = next.paint[step.screw].key;
+    next.paint[step.screw].key = -1;
+    for (std::size_t i = 0; i < next.cells.size(); ++i) {
+        next.paint[i].lock = next.cells[i].lock.empty() ? -1 : next.paint[i].lock;
+    }
     plain_.Apply(next.counts, kind_[step.screw]);
     next.moved[step.screw] = true;
     return next;

@@ -34,8 +34,16 @@ public:
     Hardness Measure(const HardnessOptions& options) const;
 
 private:
+    // A cell's hole, screw and padlock colours as places in colourNames_, -1 for none.
+    struct Paint {
+        int hole;
+        int key;
+        int lock;
+        bool Misplaced() const { return key >= 0 && key != hole; }
+    };
     struct Node {
         std::vector<MapItem> cells;
+        std::vector<Paint> paint; // per cell, what cells says, for quick comparing
         Solver::State counts;
         std::vector<bool> moved; // per cell in play: its first screw has left
     };
@@ -75,6 +83,7 @@ private:
     std::vector<int> alikeSet_;            // per cell in play, the screws it plays alike with, or -1
     std::vector<std::vector<int>> beside_; // per cell in play, the cells left, right, above and below
     std::vector<std::vector<int>> takers_; // per cell in play, the holes of its screw's colour
+    std::vector<std::string> colourNames_; // every colour the cells name
     int misplaced_ = 0;
 };
 
