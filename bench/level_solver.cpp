@@ -1,4 +1,4 @@
-// The level solver on the biggest shipped layer, on a full 16 x 16 puzzle group, and on 400
+// The level solver on the biggest shipped layer, on a full 16 x 16 puzzle group, and on 2000
 // seeded 8 x 7 layers with ice, covers and padlocks: all of them, and the one its search takes longest over.
 #include "tools/levelkit/LevelFile.h"
 #include "tools/levelkit/PlayUnit.h"
@@ -100,12 +100,12 @@ std::vector<MapItem> HeldLayer(std::uint64_t seed)
     return layer;
 }
 
-// Seeds 1 to 400 of those layers.
+// Seeds 1 to 2000 of those layers.
 const std::vector<std::vector<MapItem>>& HeldLayers()
 {
     static const std::vector<std::vector<MapItem>> layers = [] {
         std::vector<std::vector<MapItem>> made;
-        for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+        for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
             made.push_back(HeldLayer(seed));
         }
         return made;
@@ -113,7 +113,7 @@ const std::vector<std::vector<MapItem>>& HeldLayers()
     return layers;
 }
 
-// Of the layers above, the one the search takes longest over, so the search must work for its answer.
+// Of the layers above that the search decides, the one it takes longest over, so it must work for its answer.
 const std::vector<MapItem>& HardestHeldLayer()
 {
     static const std::vector<MapItem> cells = [] {
@@ -121,9 +121,9 @@ const std::vector<MapItem>& HardestHeldLayer()
         double slowest = -1.0;
         for (const auto& layer : HeldLayers()) {
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(Solver(layer).WhyNot());
+            const Blocker::Kind why = Solver(layer).WhyNot().kind;
             const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            if (took > slowest) {
+            if (why != Blocker::Kind::Undecided && took > slowest) {
                 slowest = took;
                 hardest = &layer;
             }

@@ -73,7 +73,7 @@ private:
         std::mt19937_64 dice;
         bool shuffled;
     };
-    static constexpr long long kFirstRoom = 500;
+    static constexpr long long kFirstRoom = 100;
     Outcome Search(const Node& node, std::vector<Move>& path, Run& run) const;
 
     const Solver& plain_;
