@@ -1,6 +1,7 @@
 // The season's largest board (the shipped level with the most pieces, normal or puzzle):
 // building it, one move on it (a screw flown into a hole of its colour until it has landed),
-// and one frame of it standing (a step, and the world drawn by the headless renderer).
+// and one frame of it standing (a step, and the world drawn by the headless renderer); each as
+// shipped (argument 0) and with every mechanic on it (argument 1).
 #include "engine/backend/Backend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/platform/Resources.h"
 #include "src/board/BoardFraming.h"
 #include "src/board/BoardObjects.h"
+#include "src/board/BoardRules.h"
 #include "src/board/MapManager.h"
 #include "src/profile/DataCenter.h"
 
@@ -62,8 +64,30 @@ const Largest& Board()
     return largest;
 }
 
+// Each layer gets frozen, covered and padlocked screws: the first misplaced ones, so that
+// the rest still leaves the board moves to make.
+void HoldScrews(MapClass& map)
+{
+    for (auto& layer : map.layers) {
+        int held = 0;
+        for (auto& cell : layer.mapItems) {
+            if (!BoardRules::IsMisplacedInHole(cell)) {
+                continue;
+            }
+            switch (held++) {
+            case 0:
+            case 1: cell.ice = 2; break;
+            case 2:
+            case 3: cell.hidden = true; break;
+            case 4: cell.lock = cell.key; break;
+            default: break;
+            }
+        }
+    }
+}
+
 // A scene of the board alone, with the camera the main scene gives it, built and standing.
-MapManager* BuildBoard()
+MapManager* BuildBoard(bool mechanics)
 {
     Engine::Get().Reset();
     Prefs::Instance().DeleteAll();
@@ -73,6 +97,9 @@ MapManager* BuildBoard()
     cameraObject->transform().SetLocalPosition({0, 0, -10});
     board->gameObject().GetComponent<BoardFraming>()->camera = cameraObject->AddComponent<Camera>();
     board->InitMap(Board().mode, Board().index);
+    if (mechanics) {
+        HoldScrews(board->mapClass);
+    }
     if (Board().mode == Config::GameModel::Puzzle) {
         board->CreatePuzzle();
     } else {
@@ -91,7 +118,8 @@ bool Prepare(benchmark::State& state)
         state.SkipWithError("no level found in " TW_ASSETS_DIR "/maps");
         return false;
     }
-    state.SetLabel(Board().name + ", " + std::to_string(Board().pieces) + " pieces");
+    state.SetLabel(Board().name + ", " + std::to_string(Board().pieces) + " pieces" +
+                   (state.range(0) != 0 ? ", every mechanic" : ""));
     return true;
 }
 
@@ -101,10 +129,10 @@ void BM_LargestBoardBuild(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(BuildBoard());
+        benchmark::DoNotOptimize(BuildBoard(state.range(0) != 0));
     }
 }
-BENCHMARK(BM_LargestBoardBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestBoardBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LargestBoardMove(benchmark::State& state)
 {
@@ -113,7 +141,7 @@ void BM_LargestBoardMove(benchmark::State& state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        MapManager* board = BuildBoard();
+        MapManager* board = BuildBoard(state.range(0) != 0);
         state.ResumeTiming();
         // The board's own choice of a helpful move, then frames until the screw has landed.
         if (!board->FindExchange(true)) {
@@ -125,7 +153,7 @@ void BM_LargestBoardMove(benchmark::State& state)
         } while (board->waitmoving);
     }
 }
-BENCHMARK(BM_LargestBoardMove)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestBoardMove)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LargestBoardFrame(benchmark::State& state)
 {
@@ -139,7 +167,7 @@ void BM_LargestBoardFrame(benchmark::State& state)
         state.SkipWithError("no headless backend");
         return;
     }
-    BuildBoard();
+    BuildBoard(state.range(0) != 0);
     WorldRenderer world;
     for (auto _ : state) {
         Engine::Get().Step();
@@ -150,6 +178,6 @@ void BM_LargestBoardFrame(benchmark::State& state)
     }
     Engine::Get().Reset();
 }
-BENCHMARK(BM_LargestBoardFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestBoardFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

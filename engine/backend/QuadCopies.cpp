@@ -19,8 +19,8 @@ int Texel(float uv, int size, float pixelsPerTexel)
     return std::fabs(at - whole) * pixelsPerTexel <= 0.5f ? static_cast<int>(whole) : -1;
 }
 
-bool AsCopy(const Vertex& tl, const Vertex& tr, const Vertex& br, const Vertex& bl, int textureWidth,
-            int textureHeight, QuadCopy& copy)
+bool AsCopy(const Vertex& tl, const Vertex& tr, const Vertex& br, const Vertex& bl, int textureWidth, int textureHeight,
+            QuadCopy& copy)
 {
     if (!SameColor(tl.color, tr.color) || !SameColor(tl.color, br.color) || !SameColor(tl.color, bl.color)) {
         return false;

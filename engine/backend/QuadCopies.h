@@ -9,9 +9,9 @@ namespace tw {
 // A textured quad as a copy of a rectangle of the texture: the form in which a software renderer
 // scales and turns a picture with filtering (its triangles only take the nearest texel).
 struct QuadCopy {
-    PixelRect source;                      // texels, top row first
+    PixelRect source;                          // texels, top row first
     float x = 0, y = 0, width = 0, height = 0; // where the unturned picture lands, in output pixels
-    double degrees = 0;                    // turned clockwise about its centre
+    double degrees = 0;                        // turned clockwise about its centre
     bool flipX = false, flipY = false;
     Color color = Color::White();
 };
