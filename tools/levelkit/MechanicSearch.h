@@ -17,9 +17,8 @@ namespace tw::levels {
 // screws that have moved; screws that play alike (same colours, same ice and padlock, no
 // cover near) are moved in file order only. The counting rule of the plain game prunes: a
 // state it cannot clear, with every piece ignored, cannot be cleared with them either; and once
-// every piece is gone it decides alone. A state is given up early when a cover has no screw
-// left beside it, when padlocks wait on each other, or when a padlock's colour has more screws
-// than holes it can reach while the padlock holds.
+// every piece is gone it decides alone. A state is given up early when some screw could never
+// leave, or when a colour has more screws than holes outside the padlocks that wait on it.
 class MechanicSearch {
 public:
     MechanicSearch(const Solver& plain, const std::vector<MapItem>& cells);
