@@ -65,41 +65,6 @@ const std::vector<MapItem>& FullPuzzleGroup()
     return cells;
 }
 
-// 56 cells of seven colours, two free holes, with four frozen screws (1 to 3 ice), four
-// covered screws and three padlocked screws, made from `seed`.
-std::vector<MapItem> HeldLayer(std::uint64_t seed)
-{
-    const std::vector<std::string> colours{"#D55E00", "#56B4E9", "#F0E442", "#009E73", "#CC79A7", "#0072B2", "#E69F00"};
-    Dice dice(seed);
-    std::vector<MapItem> layer;
-    for (int i = 0; i < 56; ++i) {
-        MapItem cell;
-        cell.hole = colours[i % colours.size()];
-        layer.push_back(cell);
-    }
-    dice.Shuffle(layer);
-    for (int i = 0; i < 56; ++i) {
-        layer[i].x = i % 8;
-        layer[i].y = i / 8;
-    }
-    Scramble(layer, 2, 0, dice);
-    std::vector<int> screws;
-    for (int i = 0; i < 56; ++i) {
-        if (!layer[i].key.empty() && layer[i].key != layer[i].hole) {
-            screws.push_back(i);
-        }
-    }
-    dice.Shuffle(screws);
-    for (int n = 0; n < 4; ++n) {
-        layer[screws[n]].ice = 1 + dice.Below(3);
-        layer[screws[4 + n]].hidden = true;
-    }
-    for (int n = 0; n < 3; ++n) {
-        layer[screws[8 + n]].lock = colours[dice.Below(static_cast<int>(colours.size()))];
-    }
-    return layer;
-}
-
 // Seeds 1 to 2000 of those layers.
 const std::vector<std::vector<MapItem>>& HeldLayers()
 {

@@ -327,39 +327,6 @@ TEST(Solver, TheSearchAgreesWithEveryOrderOfMovesOnSmallLayers)
     EXPECT_GT(held, 0) << "and layers only the pieces block";
 }
 
-// An 8 x 7 layer of seven colours, two free holes, four frozen screws (1 to 3 ice), four covered
-// and three padlocked screws, made from `seed` as the solver bench makes its set.
-std::vector<MapItem> HeldLayer(std::uint64_t seed)
-{
-    const std::vector<std::string> colours{A, B, C, "#009E73", "#CC79A7", "#0072B2", "#E69F00"};
-    Dice dice(seed);
-    std::vector<MapItem> layer;
-    for (int i = 0; i < 56; ++i) {
-        layer.push_back(At(0, 0, colours[i % colours.size()], ""));
-    }
-    dice.Shuffle(layer);
-    for (int i = 0; i < 56; ++i) {
-        layer[i].x = i % 8;
-        layer[i].y = i / 8;
-    }
-    Scramble(layer, 2, 0, dice);
-    std::vector<int> screws;
-    for (int i = 0; i < 56; ++i) {
-        if (BoardRules::IsMisplaced(layer[i])) {
-            screws.push_back(i);
-        }
-    }
-    dice.Shuffle(screws);
-    for (int n = 0; n < 4; ++n) {
-        layer[screws[n]].ice = 1 + dice.Below(3);
-        layer[screws[4 + n]].hidden = true;
-    }
-    for (int n = 0; n < 3; ++n) {
-        layer[screws[8 + n]].lock = colours[dice.Below(static_cast<int>(colours.size()))];
-    }
-    return layer;
-}
-
 TEST(Solver, DecidesFullLayersWithEveryPiece)
 {
     // The layers of the first 400 seeds the search once ran out of room on. The held ones lack a

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 namespace tw::levels {
 
@@ -99,6 +100,39 @@ void PlacePieces(std::vector<MapItem>& cells, const Pieces& pieces, Dice& dice)
     for (int n = 0; n < pieces.padlocked && n < static_cast<int>(ordinary.size()); ++n) {
         cells[ordinary[n]].lock = toPlace[dice.Below(static_cast<int>(toPlace.size()))];
     }
+}
+
+std::vector<MapItem> HeldLayer(std::uint64_t seed)
+{
+    const std::vector<std::string> colours{"#D55E00", "#56B4E9", "#F0E442", "#009E73", "#CC79A7", "#0072B2", "#E69F00"};
+    Dice dice(seed);
+    std::vector<MapItem> layer;
+    for (int i = 0; i < 56; ++i) {
+        MapItem cell;
+        cell.hole = colours[i % colours.size()];
+        layer.push_back(cell);
+    }
+    dice.Shuffle(layer);
+    for (int i = 0; i < 56; ++i) {
+        layer[i].x = i % 8;
+        layer[i].y = i / 8;
+    }
+    Scramble(layer, 2, 0, dice);
+    std::vector<int> screws;
+    for (int i = 0; i < 56; ++i) {
+        if (BoardRules::IsMisplaced(layer[i])) {
+            screws.push_back(i);
+        }
+    }
+    dice.Shuffle(screws);
+    for (int n = 0; n < 4; ++n) {
+        layer[screws[n]].ice = 1 + dice.Below(3);
+        layer[screws[4 + n]].hidden = true;
+    }
+    for (int n = 0; n < 3; ++n) {
+        layer[screws[8 + n]].lock = colours[dice.Below(static_cast<int>(colours.size()))];
+    }
+    return layer;
 }
 
 } // namespace tw::levels

@@ -35,6 +35,10 @@ private:
 // colour where the colours allow. Each colour gets at most as many screws as it has holes.
 void Scramble(std::vector<MapItem>& cells, int free, int solved, Dice& dice);
 
+// An 8 x 7 layer of seven colours, two free holes, four frozen screws (1 to 3 ice), four covered
+// and three padlocked screws, made from `seed`: the full layers the solver is tried on.
+std::vector<MapItem> HeldLayer(std::uint64_t seed);
+
 // Pieces that hold screws, asked for by a recipe: how many frozen screws and how thick their
 // ice, covered screws, padlocked cells.
 struct Pieces {
