@@ -1,9 +1,11 @@
 // The rule of a move on level records alone: what the board and the level tools share.
 #include "src/board/BoardRules.h"
+#include "tests/support/HeldCells.h"
 
 #include <gtest/gtest.h>
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
@@ -18,24 +20,6 @@ MapItem Cell(int x, const char* hole, const char* key, int t = 0, bool locked = 
     cell.key = key;
     cell.t = t;
     cell.locked = locked;
-    return cell;
-}
-
-MapItem Padlocked(MapItem cell, const char* colour)
-{
-    cell.lock = colour;
-    return cell;
-}
-
-MapItem Frozen(MapItem cell, int ice)
-{
-    cell.ice = ice;
-    return cell;
-}
-
-MapItem Covered(MapItem cell)
-{
-    cell.hidden = true;
     return cell;
 }
 

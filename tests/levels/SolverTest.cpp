@@ -1,6 +1,7 @@
 #include "tools/levelkit/Solver.h"
 
 #include "src/board/BoardRules.h"
+#include "tests/support/HeldCells.h"
 #include "tools/levelkit/Scramble.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 
 namespace tw::levels {
 namespace {
+
+using namespace tw::test;
 
 const std::string A = "#D55E00", B = "#56B4E9", C = "#F0E442";
 
@@ -124,21 +127,6 @@ MapItem At(int x, int y, std::string hole, std::string key)
     cell.y = y;
     cell.hole = std::move(hole);
     cell.key = std::move(key);
-    return cell;
-}
-MapItem Frozen(MapItem cell, int ice)
-{
-    cell.ice = ice;
-    return cell;
-}
-MapItem Covered(MapItem cell)
-{
-    cell.hidden = true;
-    return cell;
-}
-MapItem Padlocked(MapItem cell, std::string colour)
-{
-    cell.lock = std::move(colour);
     return cell;
 }
 
