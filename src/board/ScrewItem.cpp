@@ -151,10 +151,7 @@ void ScrewItem::AnimChill()
 void ScrewItem::AnimThaw()
 {
     MechanicView::On(gameObject()).AnimThaw();
-    if (particle) {
-        particle->settings.color = Color{0.85f, 0.95f, 1, 1};
-        particle->Play();
-    }
+    PlayParticle(Color{0.85f, 0.95f, 1, 1});
     PlaySound("Unscrew");
 }
 
@@ -173,10 +170,7 @@ void ScrewItem::AnimUncover()
 void ScrewItem::AnimUnlock()
 {
     MechanicView::On(gameObject()).AnimUnlock();
-    if (particle) {
-        particle->settings.color = Color{0.8f, 0.8f, 0.82f, 1};
-        particle->Play();
-    }
+    PlayParticle(Color{0.8f, 0.8f, 0.82f, 1});
     PlaySound("Screw");
 }
 
@@ -298,10 +292,12 @@ void ScrewItem::ShowScrew(bool shown)
     }
 }
 
-void ScrewItem::PlayParticle()
+void ScrewItem::PlayParticle() { PlayParticle(keyColor.WithAlpha(1)); }
+
+void ScrewItem::PlayParticle(Color color)
 {
     if (particle) {
-        particle->settings.color = keyColor.WithAlpha(1);
+        particle->settings.color = color;
         particle->Play();
     }
 }

@@ -80,6 +80,8 @@ protected:
 private:
     void ShowScrew(bool shown);
     void PlayParticle();
+    // A burst of another colour: ice shards, chain links.
+    void PlayParticle(Color color);
 
     bool faded_ = false;
     int settingListener_ = 0;
