@@ -60,6 +60,15 @@ protected:
     std::filesystem::path savedRoot_;
 };
 
+// Every object from `root` down, `root` first.
+void VisitTree(const GameObject& root, const std::function<void(const GameObject&)>& visit)
+{
+    visit(root);
+    for (const auto& child : root.children()) {
+        VisitTree(*child, visit);
+    }
+}
+
 TEST_F(ScenesTest, TheBarTakes401StepsOf002SecondsAndIsFullWhenTheMainSceneOpens)
 {
     int steps = 0;
@@ -149,26 +158,16 @@ TEST_F(ScenesTest, EveryCloseButtonOfTheMainSceneIsAFingertipWide)
     Engine::Get().LoadScene(SceneIndex::Main);
     ASSERT_TRUE(RunUntilMainScene(120));
     std::vector<std::string> closes;
-    std::function<void(const GameObject&)> walk = [&](const GameObject& object) {
+    VisitTree(ViewManager::instance->gameObject(), [&](const GameObject& object) {
         if ((object.name() == "ClickClose" || object.name() == "Close") && object.GetComponent<Button>()) {
             Rect rect = RectTransform::Of(object)->rect();
             closes.push_back(UIQuery::PathOf(object));
             EXPECT_GE(rect.width, 135) << closes.back();
             EXPECT_GE(rect.height, 135) << closes.back();
         }
-        for (const auto& child : object.children()) {
-            walk(*child);
-        }
-    };
-    walk(ViewManager::instance->gameObject());
+    });
     EXPECT_FALSE(closes.empty());
 }
-
-} // namespace
-} // namespace tw
-
-namespace tw {
-namespace {
 
 TEST_F(ScenesTest, LoadingLabelsAreReadInThePlayersLanguageBeforeTheMainSceneLoadsItsTable)
 {
@@ -205,12 +204,6 @@ TEST_F(ScenesTest, LoadingLabelsAreReadInThePlayersLanguageBeforeTheMainSceneLoa
     LocalInit::Init(SystemLanguage::English, true);
 }
 
-} // namespace
-} // namespace tw
-
-namespace tw {
-namespace {
-
 TEST_F(ScenesTest, IconsInTheirOwnColoursAreNeverTinted)
 {
     // A tint multiplies the coin's gold or the magnet's red into a dark shape.
@@ -224,24 +217,22 @@ TEST_F(ScenesTest, IconsInTheirOwnColoursAreNeverTinted)
                                                        {Icon::Magnet, "magnet"},
                                                        {Icon::Hand, "hand"}};
     int seen = 0;
-    std::function<void(const GameObject&, const std::string&)> walk = [&](const GameObject& object,
-                                                                          const std::string& path) {
-        const std::string here = path + "/" + object.name();
-        if (const Image* image = object.GetComponent<Image>()) {
-            for (const auto& [icon, name] : ownColours) {
-                if (image->sprite() == Icons::Get(icon)) {
-                    ++seen;
-                    Color c = image->color();
-                    EXPECT_TRUE(c.r == 1 && c.g == 1 && c.b == 1) << "the " << name << " at " << here << " is tinted";
-                }
-            }
+    const auto check = [&](const GameObject& object) {
+        const Image* image = object.GetComponent<Image>();
+        if (!image) {
+            return;
         }
-        for (const auto& child : object.children()) {
-            walk(*child, here);
+        for (const auto& [icon, name] : ownColours) {
+            if (image->sprite() == Icons::Get(icon)) {
+                ++seen;
+                Color c = image->color();
+                EXPECT_TRUE(c.r == 1 && c.g == 1 && c.b == 1)
+                    << "the " << name << " at " << UIQuery::PathOf(object) << " is tinted";
+            }
         }
     };
     for (const auto& root : Engine::Get().sceneRoots()) {
-        walk(*root, "");
+        VisitTree(*root, check);
     }
     EXPECT_GT(seen, 0) << "the walk found the icons";
 }
