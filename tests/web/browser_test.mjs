@@ -170,8 +170,9 @@ if (times) {
   check(!shown(await dump(), "SettingView") && shown(await dump(), "HomeView"), "the back gesture closes the settings dialog");
 
   // Every screen the home screen opens, and back.
-  for (const button of ["ClickDaily", "ClickSpin", "ClickSpinweel", "ClickSkins", "ClickTasks", "ClickSetting", "ClickPlayPuzzle"]) {
-    if (!(await locate(button))) continue;
+  // A button missing from the home screen is a fault, not a screen to leave out.
+  for (const button of ["ClickDaily", "ClickSpin", "ClickSkins", "ClickTasks", "ClickSetting", "ClickPlayPuzzle"]) {
+    if (!check(await locate(button), `the home screen shows ${button}`)) continue;
     const before = (await dump()).screens;
     await tapElement(button);
     await sleep(700);
@@ -181,7 +182,7 @@ if (times) {
     await page.screenshot({ path: join(shotsDir, `home-${button}.png`) });
     for (let i = 0; i < 12 && onTop(await dump()) !== "HomeView"; i++) {
       let closed = false;
-      for (const close of ["ClickClose", "Close", "ClickBack", "OnTapToClaimButton"]) {
+      for (const close of ["ClickClose", "Close", "OnTapToClaimButton"]) {
         if (await tapElement(close)) { closed = true; break; }
       }
       // A screen's buttons may still be popping in.
