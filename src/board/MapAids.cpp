@@ -101,9 +101,7 @@ void MapManager::SwapTwo()
                 const MapItem& b = *list[j]->mapItem;
                 if (b.t == 0 && b.key != b.hole && b.key == a.hole && b.hole == a.key && BoardRules::CanLift(b)) {
                     cacheScrew = nullptr;
-                    if (DataCenter::instance) {
-                        DataCenter::instance->AddSwap(-1);
-                    }
+                    DataCenter::instance->AddSwap(-1);
                     if (host) {
                         host->DealTask(ITask::TaskType::Prop);
                     }

@@ -48,7 +48,7 @@ bool MapManager::InitMap(Config::GameModel mode, int index)
     yCount = mapClass.yCount;
     ResetMap();
     nowPuzzle = nullptr;
-    if (puzzle && DataCenter::instance) {
+    if (puzzle) {
         nowPuzzle = &DataCenter::instance->GetPuzzle(mapIndex - 1);
         nowGroupIndex = nowPuzzle->g;
     }

@@ -89,9 +89,7 @@ void MapManager::ClickItem(MapBlocks* block, bool playerTap)
                 if (host) {
                     host->ShowInsert();
                 }
-                if (DataCenter::instance) {
-                    DataCenter::instance->AddCoin(10);
-                }
+                DataCenter::instance->AddCoin(10);
             }
             return;
         }

@@ -53,9 +53,7 @@ Routine MapManager::CheckGameFinish()
             StartRoutine("DestroyOldLayer", DestroyOldLayer());
             co_return;
         }
-        if (data) {
-            data->SetLevel(mapIndex);
-        }
+        data->SetLevel(mapIndex);
         // The won layer leaves as every layer does, so nothing stays beside the dialog.
         FlyOffLayer();
         if (host) {
@@ -69,14 +67,14 @@ Routine MapManager::CheckGameFinish()
     if (nowGroupIndex < static_cast<int>(groups.size()) - 1) {
         AlphaOldGroup(GetNowGroup());
         ++nowGroupIndex;
-        if (nowPuzzle && data) {
+        if (nowPuzzle) {
             nowPuzzle->g = nowGroupIndex;
             data->SavePuzzle();
         }
         StartRoutine("WaitCreatePuzzle", WaitCreatePuzzle());
         co_return;
     }
-    if (nowPuzzle && data) {
+    if (nowPuzzle) {
         nowPuzzle->g = 0;
         nowPuzzle->cp = true;
         data->SavePuzzle();
@@ -95,7 +93,7 @@ Routine MapManager::CheckGameFinish()
 
 Routine MapManager::DestroyOldLayer()
 {
-    if (DataCenter::instance && DataCenter::instance->isVibrationOn && host) {
+    if (DataCenter::instance->isVibrationOn && host) {
         host->Vibrate();
     }
     FlyOffLayer();
@@ -184,7 +182,7 @@ void MapManager::Replay()
             screen->ShowMoveOut(false);
         }
         nowGroupIndex = 0;
-        if (nowPuzzle && DataCenter::instance) {
+        if (nowPuzzle) {
             nowPuzzle->g = 0;
             DataCenter::instance->SavePuzzle();
         }

@@ -107,7 +107,7 @@ void ScrewItem::RefreshSymbols()
         return;
     }
     const MapItem& m = *mapitem;
-    const bool on = DataCenter::instance && DataCenter::instance->isSymbolsOn && !ishide && !faded_;
+    const bool on = DataCenter::instance->isSymbolsOn && !ishide && !faded_;
     // A covered screw keeps its colour to itself, symbol included.
     const int key = on && !m.hidden ? ColourSymbols::IndexOf(m.key) : -1;
     const int hole = on && m.t != 1 ? ColourSymbols::IndexOf(m.hole) : -1;
@@ -139,7 +139,7 @@ void ScrewItem::RefreshMechanics()
     // On a layer not in play the pieces fade; their caps and chains fade further, so the layer
     // in play stays the one that reads.
     const float alpha = (holeSR ? holeSR->color().a : 1.0f) * (ishide ? 0.5f : 1.0f);
-    shown.Show(*mapitem, alpha, DataCenter::instance && DataCenter::instance->isSymbolsOn);
+    shown.Show(*mapitem, alpha, DataCenter::instance->isSymbolsOn);
 }
 
 void ScrewItem::AnimChill()
@@ -183,7 +183,7 @@ void ScrewItem::AnimBlocked()
 
 void ScrewItem::SetSkin()
 {
-    const int selected = DataCenter::instance ? DataCenter::instance->skin : 0;
+    const int selected = DataCenter::instance->skin;
     static const ISkin noSkins;
     const BoardHost* host = Host();
     for (const auto& skin : (host ? host->Skins() : noSkins).skins) {

@@ -26,6 +26,8 @@ private:
 // and task records are changed in place by their users and written by SavePuzzle / SaveTask.
 class DataCenter {
 public:
+    // Made by LogicManager's creation step, the first of the main scene, and kept until the
+    // process ends: the board, the screens and the services of that scene read it unasked.
     static inline DataCenter* instance = nullptr;
     static ChangeEvent notify;
 

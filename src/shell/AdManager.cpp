@@ -3,6 +3,7 @@
 #include "engine/core/Decimal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Needed.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Inspector.h"
@@ -31,8 +32,8 @@ AdsProvider& Service() { return AdsProvider::Instance(); }
 
 void ShowWait(bool show)
 {
-    if (Tips::single) {
-        Tips::single->ShowWait(show, "");
+    if (Tips* tips = Needed(Tips::single, "the advert's wait overlay")) {
+        tips->ShowWait(show, "");
     }
 }
 

@@ -26,7 +26,7 @@ void AdsIcon::OnEnable()
     if (!icon) {
         return;
     }
-    const bool hasTicket = DataCenter::instance && DataCenter::instance->ticket > 0;
+    const bool hasTicket = DataCenter::instance->ticket > 0;
     icon->SetSprite(hasTicket ? spriteTicket : spriteAd);
 }
 

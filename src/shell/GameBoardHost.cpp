@@ -1,6 +1,7 @@
 #include "src/shell/GameBoardHost.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Needed.h"
 #include "src/board/MapManager.h"
 #include "src/screens/level/GameNormalView.h"
 #include "src/screens/level/GamePuzzleView.h"
@@ -21,7 +22,8 @@ namespace tw {
 namespace {
 ViewBase* View(ViewBase* ViewManager::*field)
 {
-    return ViewManager::instance ? ViewManager::instance->*field : nullptr;
+    ViewManager* views = Needed(ViewManager::instance, "a dialog the board asked for");
+    return views ? views->*field : nullptr;
 }
 } // namespace
 
@@ -59,8 +61,8 @@ void GameBoardHost::CloseLevelResults()
 void GameBoardHost::OpenHome()
 {
     ViewBase::Open(View(&ViewManager::homeView));
-    if (auto* view = GameNormalView::instance) view->Hide();
-    if (auto* view = GamePuzzleView::instance) view->Hide();
+    if (auto* view = Needed(GameNormalView::instance, "hiding the level screen")) view->Hide();
+    if (auto* view = Needed(GamePuzzleView::instance, "hiding the puzzle screen")) view->Hide();
 }
 
 const Tunables& GameBoardHost::Tunable() const { return LogicManager::Tunable(); }

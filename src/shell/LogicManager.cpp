@@ -1,6 +1,7 @@
 #include "src/shell/LogicManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Needed.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/gfx/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -36,7 +37,8 @@ void LogicManager::Start()
     Engine::Get().targetFrameRate = FrameRate;
     // The home screen is active in the scene from the start; it only needs its OnShow. A
     // scene whose home screen is hidden has opened something else first.
-    ViewBase* home = ViewManager::instance ? ViewManager::instance->homeView : nullptr;
+    ViewManager* views = Needed(ViewManager::instance, "showing home at the start");
+    ViewBase* home = views ? views->homeView : nullptr;
     if (home && home->gameObject().activeInHierarchy()) {
         home->OnShow();
     }

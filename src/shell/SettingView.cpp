@@ -38,9 +38,9 @@ void SettingView::OnShow()
 void SettingView::RefreshUI()
 {
     const DataCenter* data = DataCenter::instance;
-    bool volumeOn = data ? data->isVolumeOn : true;
-    bool vibrationOn = data ? data->isVibrationOn : true;
-    bool symbolsOn = data && data->isSymbolsOn;
+    bool volumeOn = data->isVolumeOn;
+    bool vibrationOn = data->isVibrationOn;
+    bool symbolsOn = data->isSymbolsOn;
     if (btnMusic) btnMusic->SetSprite(sps[volumeOn ? 1 : 0]);
     if (btnVibration) btnVibration->SetSprite(sps[vibrationOn ? 1 : 0]);
     if (btnSymbols) btnSymbols->SetSprite(sps[symbolsOn ? 1 : 0]);
@@ -52,25 +52,22 @@ void SettingView::RefreshUI()
 
 void SettingView::ClickVolume()
 {
-    if (DataCenter* data = DataCenter::instance) {
-        data->SetVolume(!data->isVolumeOn);
-    }
+    DataCenter* data = DataCenter::instance;
+    data->SetVolume(!data->isVolumeOn);
     RefreshUI();
 }
 
 void SettingView::ClickVibration()
 {
-    if (DataCenter* data = DataCenter::instance) {
-        data->SetVibration(!data->isVibrationOn);
-    }
+    DataCenter* data = DataCenter::instance;
+    data->SetVibration(!data->isVibrationOn);
     RefreshUI();
 }
 
 void SettingView::ClickSymbols()
 {
-    if (DataCenter* data = DataCenter::instance) {
-        data->SetSymbols(!data->isSymbolsOn);
-    }
+    DataCenter* data = DataCenter::instance;
+    data->SetSymbols(!data->isSymbolsOn);
     RefreshUI();
 }
 
@@ -94,11 +91,10 @@ void SettingView::ClickReplay()
 
 void SettingView::ClickGM()
 {
-    if (DataCenter* data = DataCenter::instance) {
-        data->AddCoin(100);
-        data->AddSwap(100);
-        data->AddAutoStep(10);
-    }
+    DataCenter* data = DataCenter::instance;
+    data->AddCoin(100);
+    data->AddSwap(100);
+    data->AddAutoStep(10);
     Tips::ShowTip("获得100金币，100个交换，10个磁铁");
 }
 

@@ -4,6 +4,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Needed.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "src/profile/DataCenter.h"
@@ -61,7 +62,7 @@ void SoundManager::Awake()
 void SoundManager::Start()
 {
     GameObject::DontDestroyOnLoad(&gameObject());
-    bool on = !DataCenter::instance || DataCenter::instance->isVolumeOn;
+    bool on = DataCenter::instance->isVolumeOn;
     musicvolume = soundvolume = on ? 1.0f : 0.0f;
     SetMusicVolume(musicvolume);
     SetSoundVolume(soundvolume);
@@ -91,7 +92,7 @@ std::shared_ptr<AudioClip> SoundManager::GetSound(std::string_view name) const {
 
 void SoundManager::PlayMusic(std::string_view name)
 {
-    SoundManager* self = Single;
+    SoundManager* self = Needed(Single, "the music");
     if (!self) {
         return;
     }
@@ -117,8 +118,11 @@ void SoundManager::PlayMusic(std::string_view name)
 
 void SoundManager::PlaySound(std::string_view name)
 {
-    SoundManager* self = Single;
-    if (name.empty() || !self) {
+    if (name.empty()) {
+        return;
+    }
+    SoundManager* self = Needed(Single, "a sound effect");
+    if (!self) {
         return;
     }
     self->Init();
@@ -145,7 +149,7 @@ void SoundManager::PlaySound(std::string_view name)
 
 void SoundManager::SetMusicVolume(float value)
 {
-    if (SoundManager* self = Single) {
+    if (SoundManager* self = Needed(Single, "the music volume")) {
         self->musicvolume = value;
         self->Init();
         self->musicSource->SetVolume(value);
@@ -154,7 +158,7 @@ void SoundManager::SetMusicVolume(float value)
 
 void SoundManager::SetSoundVolume(float value)
 {
-    if (SoundManager* self = Single) {
+    if (SoundManager* self = Needed(Single, "the effects volume")) {
         self->soundvolume = value;
         self->Init();
         self->SoundSource->SetVolume(value);

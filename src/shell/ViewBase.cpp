@@ -1,12 +1,14 @@
 #include "src/shell/ViewBase.h"
 
+#include "engine/core/Needed.h"
+
 namespace tw {
 
 void ViewBase::Hide() { gameObject().SetActive(false); }
 
-void ViewBase::Open(ViewBase* view)
+void ViewBase::Open(ViewBase* view, const char* file, int line)
 {
-    if (!view) {
+    if (!Needed(view, "opening a screen", file, line)) {
         return;
     }
     view->gameObject().SetActive(true);

@@ -17,8 +17,9 @@ public:
 
     virtual void OnShow() {}
     virtual void Hide();
-    // Activates the screen's object, then calls OnShow.
-    static void Open(ViewBase* view);
+    // Activates the screen's object, then calls OnShow. A missing screen opens nothing, and
+    // the log names the caller's place.
+    static void Open(ViewBase* view, const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
     // Puts a screen component on its root. Screens are made active (so their creation step
     // runs with the scene's) and the scene deactivates all but the home screen afterwards.

@@ -66,12 +66,11 @@ void LevelCompleteView::Pay(int times)
         return;
     }
     paid_ = true;
-    if (DataCenter* data = DataCenter::instance) {
-        data->AddCoin(times * coinAdd);
-        if (PuzzleMode()) {
-            data->AddSwap(PropsAdd * times);
-            data->AddAutoStep(PropsAdd * times);
-        }
+    DataCenter& data = *DataCenter::instance;
+    data.AddCoin(times * coinAdd);
+    if (PuzzleMode()) {
+        data.AddSwap(PropsAdd * times);
+        data.AddAutoStep(PropsAdd * times);
     }
     ShowAmounts(times);
     if (coinParticle) {

@@ -175,7 +175,7 @@ void LevelViewBase::ClickSwap()
 {
     NoteIdle();
     const DataCenter* data = DataCenter::instance;
-    if (data && data->swap > 0) {
+    if (data->swap > 0) {
         if (MapManager* board = MapManager::instance) {
             board->SwapTwo();
         }
@@ -192,7 +192,7 @@ void LevelViewBase::ClickAuto()
         return;
     }
     DataCenter* data = DataCenter::instance;
-    if (!data || data->autoStep <= 0) {
+    if (data->autoStep <= 0) {
         OfferProp(Config::PropType::AutoStep);
         return;
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Needed.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Resources.h"
@@ -153,7 +154,7 @@ bool PuzzlesView::Completed(int index)
 {
     // Read without making records: a puzzle in play keeps a reference into the list.
     const DataCenter* data = DataCenter::instance;
-    if (!data || index < 0) {
+    if (index < 0) {
         return false;
     }
     for (const Puzzle& puzzle : data->ipuzzles.puzzles) {
@@ -284,7 +285,7 @@ void PuzzlesView::ClickItem(int index)
         return;
     }
     SoundManager::PlaySound("Button");
-    GamePuzzleView* screen = GamePuzzleView::instance;
+    GamePuzzleView* screen = Needed(GamePuzzleView::instance, "opening the puzzle");
     if (!screen) {
         return;
     }

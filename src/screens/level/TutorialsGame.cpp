@@ -1,6 +1,7 @@
 #include "src/screens/level/TutorialsGame.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Needed.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "src/board/MapManager.h"
@@ -20,7 +21,7 @@ constexpr float SpotPerCell = 0.72f;
 
 bool Offered(const char* key)
 {
-    const int won = DataCenter::instance ? DataCenter::instance->level : 0;
+    const int won = DataCenter::instance->level;
     return won <= 0 && !Prefs::Instance().HasKey(key);
 }
 
@@ -190,7 +191,7 @@ void TutorialsGame::ShowStep2_2()
 Vec3 TutorialsGame::OverlayPoint(Vec3 world) const
 {
     auto* area = RectTransform::Of(gameObject());
-    if (!area || !LogicManager::instance) {
+    if (!area || !Needed(LogicManager::instance, "placing the guide's hand")) {
         return {};
     }
     return LogicManager::instance->GetUIPointFromWorld(*area, world);

@@ -162,9 +162,6 @@ void BuyItemView::Show(Config::PropType type)
 void BuyItemView::AddProps(int num)
 {
     DataCenter* data = DataCenter::instance;
-    if (!data) {
-        return;
-    }
     if (pType == Config::PropType::AutoStep) {
         data->AddAutoStep(num);
     } else if (pType == Config::PropType::Swap) {
@@ -176,7 +173,7 @@ void BuyItemView::BuyCoin(int num, int price)
 {
     SoundManager::PlaySound("Button");
     DataCenter* data = DataCenter::instance;
-    if (!data || data->coin < price) {
+    if (data->coin < price) {
         Tips::ShowTip(LocalInit::Get("NotEnoughCoins"));
         return;
     }

@@ -47,9 +47,6 @@ Image* Background(const DailyView::Day& day)
 void Pay(Config::PropType type, int value)
 {
     DataCenter* data = DataCenter::instance;
-    if (!data) {
-        return;
-    }
     switch (type) {
     case Config::PropType::Coin: data->AddCoin(value); break;
     case Config::PropType::Ticket: data->AddTicket(value); break;

@@ -1,6 +1,7 @@
 #include "src/screens/meta/HomeView.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Needed.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/ui/Text.h"
 #include "src/profile/DataCenter.h"
@@ -22,7 +23,7 @@ ViewManager* Views() { return ViewManager::instance; }
 void OpenOver(ViewBase* ViewManager::*field)
 {
     SoundManager::PlaySound("Button");
-    if (ViewManager* views = Views()) {
+    if (ViewManager* views = Needed(Views(), "opening a screen over home")) {
         ViewBase::Open(views->*field);
     }
 }
@@ -93,7 +94,7 @@ void HomeView::ClickPlayNormal()
     ViewManager* views = Views();
     auto* screen = views ? dynamic_cast<GameNormalView*>(views->gameNormalView) : nullptr;
     if (!screen) {
-        screen = GameNormalView::instance;
+        screen = Needed(GameNormalView::instance, "opening the level");
     }
     if (!screen) {
         return;
@@ -108,7 +109,7 @@ void HomeView::ClickPlayPuzzle()
 {
     SoundManager::PlaySound("Button");
     ViewManager* views = Views();
-    if (!views || !views->puzzlesView) {
+    if (!Needed(views ? views->puzzlesView : nullptr, "opening the puzzle gallery")) {
         // A scene without the gallery (a cut-down test scene): the button does nothing.
         return;
     }

@@ -19,9 +19,7 @@ PropItem* PropItem::Attach(Text& label, Config::PropType type)
 void PropItem::OnEnable()
 {
     notifyId_ = DataCenter::notify.Add([this] { RefreshUI(); });
-    if (DataCenter::instance) {
-        RefreshUI();
-    }
+    RefreshUI();
 }
 
 void PropItem::OnDisable()
@@ -33,7 +31,7 @@ void PropItem::OnDisable()
 void PropItem::RefreshUI()
 {
     const DataCenter* data = DataCenter::instance;
-    if (!data || !label) {
+    if (!label) {
         return;
     }
     using P = Config::PropType;

@@ -15,9 +15,6 @@ void SkinManager::OnDestroy() { ReleaseInstance(instance, *this); }
 void SkinManager::RefreshSkin(ISkin::SkinUnlockType uType)
 {
     DataCenter* data = DataCenter::instance;
-    if (!data) {
-        return;
-    }
     using U = ISkin::SkinUnlockType;
     int completed = 0;
     if (uType == U::Puzzle) {

@@ -113,9 +113,6 @@ void SkinsView::Init()
 void SkinsView::RefreshUI()
 {
     const DataCenter* data = DataCenter::instance;
-    if (!data) {
-        return;
-    }
     for (const Skin& skin : LogicManager::Skins().skins) {
         auto it = skins.find(skin.index);
         if (it == skins.end()) {
@@ -158,7 +155,7 @@ void SkinsView::RefreshUI()
 void SkinsView::ClickItem(const Skin& skin)
 {
     DataCenter* data = DataCenter::instance;
-    if (!data || skin.index == data->skin) {
+    if (skin.index == data->skin) {
         return;
     }
     SoundManager::PlaySound("Button");
@@ -181,7 +178,7 @@ void SkinsView::ClickItem(const Skin& skin)
         WeakRef<SkinsView> self(this);
         const int index = skin.index;
         AdManager::ShowReward([self, index] {
-            if (DataCenter* d = DataCenter::instance; d && !d->IsSkinUnlocked(index)) {
+            if (DataCenter* d = DataCenter::instance; !d->IsSkinUnlocked(index)) {
                 d->SetSkinUnlock(index, true);
             }
             if (SkinsView* view = self.Get()) {

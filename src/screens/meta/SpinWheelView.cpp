@@ -358,12 +358,10 @@ void SpinWheelView::OnTapToClaimButton()
     if (!winObj || !winObj->activeSelf()) {
         return;
     }
-    if (DataCenter* data = DataCenter::instance) {
-        if (isSwapReward) {
-            data->AddSwap(rewardCount);
-        } else {
-            data->AddAutoStep(rewardCount);
-        }
+    if (isSwapReward) {
+        DataCenter::instance->AddSwap(rewardCount);
+    } else {
+        DataCenter::instance->AddAutoStep(rewardCount);
     }
     winObj->SetActive(false);
     UpdateButtons();

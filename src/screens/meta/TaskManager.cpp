@@ -20,9 +20,6 @@ void TaskManager::OnDestroy() { ReleaseInstance(instance, *this); }
 void TaskManager::DealTask(ITask::TaskType type)
 {
     DataCenter* data = DataCenter::instance;
-    if (!data) {
-        return;
-    }
     for (const Task& task : LogicManager::Tasks().tasks) {
         TaskProgress& progress = data->GetTaskProgress(task.index);
         if (task.tType == type) {
@@ -40,9 +37,6 @@ void TaskManager::DealTask(ITask::TaskType type)
 bool TaskManager::HadTaskReward()
 {
     DataCenter* data = DataCenter::instance;
-    if (!data) {
-        return false;
-    }
     for (const Task& task : LogicManager::Tasks().tasks) {
         const TaskProgress& progress = data->GetTaskProgress(task.index);
         if (progress.pg >= task.condition && !progress.gt) {

@@ -1,6 +1,7 @@
 #include "src/screens/meta/TaskView.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Needed.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/Button.h"
@@ -143,9 +144,6 @@ void TaskView::RefreshUI()
         timeText->SetText(LocalInit::Get("taskTimeRemaining") + ": <color=#FF0000>" + TimeLeftText() + "</color>");
     }
     DataCenter* data = DataCenter::instance;
-    if (!data) {
-        return;
-    }
     int done = 0;
     for (const Task& task : LogicManager::Tasks().tasks) {
         RefreshItem(task);
@@ -164,7 +162,7 @@ void TaskView::RefreshItem(const Task& task)
 {
     DataCenter* data = DataCenter::instance;
     auto it = items.find(task.index);
-    if (!data || it == items.end()) {
+    if (it == items.end()) {
         return;
     }
     const GameObject& row = *it->second;
@@ -185,9 +183,6 @@ void TaskView::RefreshItem(const Task& task)
 void TaskView::ClickGetReward(const Task& task)
 {
     DataCenter* data = DataCenter::instance;
-    if (!data) {
-        return;
-    }
     TaskProgress& progress = data->GetTaskProgress(task.index);
     // A second tap in the same frame finds the reward taken.
     if (progress.gt || progress.pg < task.condition) {
@@ -215,8 +210,8 @@ void TaskView::ClickGetReward(const Task& task)
 void TaskView::ClickClose()
 {
     SoundManager::PlaySound("Button");
-    if (HomeView::instance) {
-        HomeView::instance->RefreshUI();
+    if (HomeView* home = Needed(HomeView::instance, "the home screen's task badge")) {
+        home->RefreshUI();
     }
     Hide();
 }
