@@ -52,9 +52,7 @@ void TaskManager::CheckDay()
         return;
     }
     prefs.SetString("taskTime", today);
-    if (DataCenter::instance) {
-        DataCenter::instance->TaskReset();
-    }
+    DataCenter::instance->TaskReset();
     tasksChanged.Invoke();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Needed.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -41,8 +42,8 @@ void Tips::ShowTip(std::string_view mes)
     if (history.size() > 20) {
         history.erase(history.begin());
     }
-    if (single) {
-        single->Toast(mes);
+    if (Tips* tips = Needed(single, "showing the toast")) {
+        tips->Toast(mes);
     }
 }
 

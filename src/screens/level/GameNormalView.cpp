@@ -49,9 +49,7 @@ bool GameNormalView::InitMap(int index)
     }
     if (!board->InitMap(Config::GameModel::Normal, index)) {
         // A level missing from this build: back home rather than an empty board.
-        if (Tips::single) {
-            Tips::single->ShowTip(LocalInit::Get("LevelUnavailable"));
-        }
+        Tips::ShowTip(LocalInit::Get("LevelUnavailable"));
         ViewBase::Open(ViewManager::instance ? ViewManager::instance->homeView : nullptr);
         Hide();
         return false;

@@ -38,9 +38,7 @@ bool GamePuzzleView::InitMap(int index)
         return false;
     }
     if (!board->InitMap(Config::GameModel::Puzzle, index)) {
-        if (Tips::single) {
-            Tips::single->ShowTip(LocalInit::Get("LevelUnavailable"));
-        }
+        Tips::ShowTip(LocalInit::Get("LevelUnavailable"));
         ViewBase::Open(ViewManager::instance ? ViewManager::instance->homeView : nullptr);
         Hide();
         return false;
