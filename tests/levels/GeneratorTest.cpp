@@ -219,6 +219,8 @@ TEST(PuzzleGenerator, RefusesAMarkedGroupOfTwoColours)
 TEST(PuzzleGenerator, RejectsBrokenPictures)
 {
     std::string error;
+    EXPECT_FALSE(ParsePicture("R red\nV vermillion\nRV\n", &error));
+    EXPECT_EQ(error, "\"red\" and \"vermillion\" are too alike to share a picture");
     EXPECT_FALSE(ParsePicture("R red\nRR\nR\n", &error));
     EXPECT_EQ(error, "row 1 is 1 wide, not 2");
     EXPECT_FALSE(ParsePicture("R crimson\nRR\n", &error));

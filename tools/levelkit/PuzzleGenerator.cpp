@@ -167,6 +167,15 @@ std::optional<Picture> ParsePicture(std::string_view text, std::string* error)
     if (picture.rows.empty()) {
         return fail("no grid");
     }
+    for (const PictureColor& colour : kPictureColours) {
+        const auto named = [&](const char* name) {
+            return std::find(picture.colours.begin(), picture.colours.end(), FindPaletteColor(name)->html) !=
+                   picture.colours.end();
+        };
+        if (named(colour.name) && named(colour.insteadOf)) {
+            return fail(Format("\"{0}\" and \"{1}\" are too alike to share a picture", colour.name, colour.insteadOf));
+        }
+    }
     picture.height = static_cast<int>(picture.rows.size());
     picture.width = static_cast<int>(picture.rows[0].size());
     if (inGroups) {
@@ -291,10 +300,16 @@ MapClass GeneratePuzzle(const Picture& picture, const PuzzleRecipe& recipe)
         layer.mapItems.insert(layer.mapItems.end(), best.begin(), best.end());
     }
     const auto used = ColoursOf(layer.mapItems);
-    for (const PaletteColor& colour : kPalette) {
-        if (std::find(used.begin(), used.end(), colour.html) != used.end()) {
-            layer.colors.push_back(colour.html);
+    auto list = [&](const char* html) {
+        if (std::find(used.begin(), used.end(), html) != used.end()) {
+            layer.colors.emplace_back(html);
         }
+    };
+    for (const PaletteColor& colour : kPalette) {
+        list(colour.html);
+    }
+    for (const PictureColor& colour : kPictureColours) {
+        list(colour.html);
     }
     level.layers.push_back(std::move(layer));
     return level;
