@@ -67,7 +67,12 @@ json::Value BoardJson()
     out["needmatchTotal"] = b->needmatchTotal;
     out["isGameing"] = b->isGameing;
     out["isReady"] = b->isReady;
-    out["isGamePause"] = b->isGamePause;
+    out["isGamePause"] = b->IsPaused();
+    json::Value pausedFor = json::Value::array();
+    for (std::string_view reason : b->isGamePause.Names()) {
+        pausedFor.push_back(std::string(reason));
+    }
+    out["pausedFor"] = std::move(pausedFor);
     out["isAutoStep"] = b->isAutoStep;
     out["waitmoving"] = b->waitmoving;
     out["reviewCount"] = b->reviewCount;

@@ -70,7 +70,8 @@ void MapManager::ResetMap()
     ++buildEpoch_;
     waitmoving = false;
     idleTime = Time::time;
-    isAutoStep = isReady = isGamePause = isRevealing = false;
+    isAutoStep = isReady = isRevealing = false;
+    isGamePause.Clear();
     nowLayerIndex = nowGroupIndex = needmatchTotal = needmatch = clickCount = 0;
     reviewCount = host ? host->Tunable().ReviewCount : Tunables{}.ReviewCount;
     movex = {100000, -100000};
