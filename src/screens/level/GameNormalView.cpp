@@ -5,12 +5,12 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/LogicManager.h"
+#include "src/kit/SoundManager.h"
+#include "src/kit/Tips.h"
+#include "src/kit/ViewManager.h"
 #include "src/screens/level/TutorialsGame.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/LogicManager.h"
-#include "src/shell/SoundManager.h"
-#include "src/shell/Tips.h"
-#include "src/shell/ViewManager.h"
 
 #include <algorithm>
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/SingleInstance.h"
 #include "engine/ui/Image.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/SoundManager.h"
+#include "src/kit/Tips.h"
+#include "src/kit/ViewManager.h"
 #include "src/screens/level/PuzzlePicture.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/SoundManager.h"
-#include "src/shell/Tips.h"
-#include "src/shell/ViewManager.h"
 
 namespace tw {
 

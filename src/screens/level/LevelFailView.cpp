@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "src/shell/SoundManager.h"
+#include "src/kit/SoundManager.h"
 
 namespace tw {
 
