@@ -1,7 +1,6 @@
 #include "src/screens/level/GameNormalView.h"
 
 #include "engine/core/Format.h"
-#include "engine/core/Log.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
@@ -129,16 +128,13 @@ Routine GameNormalView::TimeOut()
 {
     int count = LogicManager::Tunable().NormalTimeOut * 60;
     for (;;) {
-        BoardControl* control = board.Get();
         if (count <= 0) {
-            if (control) {
+            if (BoardControl* control = Board("the revive offer")) {
                 control->ShowReview();
-            } else {
-                Log::Warning("GameNormalView: no board, the revive offer at the end of the time skipped");
             }
             co_return;
         }
-        const bool running = control && !control->IsPaused() && control->Progress().isReady;
+        const bool running = Counting();
         if (running) {
             --count;
         }

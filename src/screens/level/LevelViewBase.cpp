@@ -21,9 +21,6 @@ namespace tw {
 
 namespace {
 
-// A countdown runs only while the board is in play and nothing holds it still.
-bool Counting(const BoardControl* board) { return board && !board->IsPaused() && board->Progress().isReady; }
-
 void SetLabel(Text* label, std::string text)
 {
     if (label) {
@@ -46,6 +43,12 @@ void OfferProp(Config::PropType type)
 }
 
 } // namespace
+
+bool LevelViewBase::Counting() const
+{
+    const BoardControl* control = board.Get();
+    return control && !control->IsPaused() && control->Progress().isReady;
+}
 
 GameObject* LevelViewBase::AutoBadge() const
 {
@@ -139,7 +142,7 @@ Routine LevelViewBase::MoveOutTip()
             }
             co_return;
         }
-        if (Counting(board.Get())) {
+        if (Counting()) {
             --count;
         }
         SetLabel(outmovesTxt, Format("{0}s", count));
@@ -235,7 +238,7 @@ Routine LevelViewBase::StartAutoStep()
             btnAutoProgress->SetFillAmount(static_cast<float>(count) / total);
         }
         SetLabel(btnAutoProgressTxt, std::to_string(count));
-        if (Counting(board.Get())) {
+        if (Counting()) {
             --count;
         }
         co_await WaitForSeconds{1};
