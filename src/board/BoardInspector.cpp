@@ -152,7 +152,10 @@ InspectorReply TapCell(const std::vector<std::string>& args)
         return {false, "usage: tapcell X Y"};
     }
     MapManager* board = MapManager::instance;
-    MapBlocks* block = board ? board->GetBlock(x, y) : nullptr;
+    if (!board) {
+        return {false, "no board in this scene"};
+    }
+    MapBlocks* block = board->GetBlock(x, y);
     if (!block || !block->obj || block->obj->IsDestroying()) {
         return {false, "no cell " + args[0] + "," + args[1] + " in the group in play"};
     }

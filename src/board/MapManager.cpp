@@ -178,6 +178,7 @@ std::shared_ptr<MapBlocks> MapManager::CreateBlock(MapItem& cell, int layerIndex
 
     auto* item = piece->GetComponent<ScrewItem>();
     block->screwItem = item ? item : piece->AddComponent<ScrewItem>();
+    block->screwItem->board = this;
     WeakRef<MapManager> self(this);
     std::weak_ptr<MapBlocks> weakBlock = block;
     block->screwItem->Init(block->mapItem, [self, weakBlock] {
