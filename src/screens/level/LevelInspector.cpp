@@ -67,6 +67,7 @@ json::Value NormalViewJson()
     json::Value out = json::Value::object();
     const GameNormalView* view = GameNormalView::instance;
     out["layerCounter"] = view && view->layerCounter ? view->layerCounter->text() : "";
+    out["timer"] = view && view->timeoutTxt ? view->timeoutTxt->text() : "";
     return out;
 }
 
