@@ -1,8 +1,20 @@
 #include "src/kit/ViewBase.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Needed.h"
 
+#include <string>
+
 namespace tw {
+
+BoardControl* ViewBase::Board(std::string_view skipped) const
+{
+    BoardControl* control = board.Get();
+    if (!control) {
+        Log::Warning(gameObject().name() + ": no board, " + std::string(skipped) + " skipped");
+    }
+    return control;
+}
 
 void ViewBase::Hide() { gameObject().SetActive(false); }
 
