@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -13,8 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The rooms of the source tree from the bottom up, each with the rooms it may open. A room
-// opens itself and rooms below it only: a new folder needs a row here before it builds.
+// The rooms of the source tree from the bottom up, each with the rooms it may open: itself and
+// rooms below it. A file in a folder without a row here fails the tree's check.
 struct Room {
     std::string_view folder;
     std::vector<std::string_view> opens;
@@ -75,10 +74,10 @@ std::optional<std::string> Fault(std::string_view file, std::string_view target)
     if (!room) {
         return std::string(file) + " is in no room";
     }
-    // The standard library, system and third-party headers.
-    if (target.find('/') == std::string_view::npos ||
-        !(StartsWith(target, "engine/") || StartsWith(target, "src/") || StartsWith(target, "app/") ||
-          StartsWith(target, "tools/") || StartsWith(target, "tests/"))) {
+    // Anything but the project's own folders: system and third-party headers.
+    const bool ours = StartsWith(target, "engine/") || StartsWith(target, "src/") || StartsWith(target, "app/") ||
+                      StartsWith(target, "tools/") || StartsWith(target, "tests/");
+    if (!ours) {
         return std::nullopt;
     }
     for (std::string_view allowed : room->opens) {
