@@ -203,9 +203,15 @@ void SdlRenderDevice::DrawTriangles(const Texture* texture, const std::vector<Ve
         DrawCopies(sdlTexture);
         return;
     }
-    vertexBuffer_.resize(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Vertex& v = vertices[i];
+    const std::vector<Vertex>* drawn = &vertices;
+    if (windowKeepsPicture_ && !texture) {
+        snapped_ = vertices;
+        SnapUprightEdges(snapped_, indices);
+        drawn = &snapped_;
+    }
+    vertexBuffer_.resize(drawn->size());
+    for (std::size_t i = 0; i < drawn->size(); ++i) {
+        const Vertex& v = (*drawn)[i];
         vertexBuffer_[i] = {{v.position.x, v.position.y},
                             {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
                             {v.uv.x, v.uv.y}};
@@ -220,7 +226,8 @@ void SdlRenderDevice::DrawTriangles(const Texture* texture, const std::vector<Ve
 
 void SdlRenderDevice::DrawCopies(SDL_Texture* texture)
 {
-    for (const QuadCopy& copy : copies_) {
+    for (QuadCopy& copy : copies_) {
+        SnapUprightEdges(copy);
         SDL_SetTextureColorMod(texture, Byte(copy.color.r), Byte(copy.color.g), Byte(copy.color.b));
         SDL_SetTextureAlphaMod(texture, Byte(copy.color.a));
         const SDL_Rect source{copy.source.x, copy.source.y, copy.source.width, copy.source.height};
