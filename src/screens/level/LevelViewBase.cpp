@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Needed.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -57,11 +58,12 @@ GameObject* LevelViewBase::AutoBadge() const
 
 void LevelViewBase::OfferMechanicCard()
 {
-    if (!MechanicCard::instance) {
+    MechanicCard* card = Needed(MechanicCard::instance, "the mechanic cards");
+    if (!card) {
         return;
     }
     if (BoardControl* control = Board("the mechanic cards")) {
-        MechanicCard::instance->Offer(control->Level(), board);
+        card->Offer(control->Level(), board);
     }
 }
 
