@@ -9,8 +9,6 @@
 #include "src/shell/LocalInit.h"
 #include "src/shell/LogicManager.h"
 #include "src/shell/SoundManager.h"
-#include "src/shell/Tips.h"
-#include "src/shell/ViewManager.h"
 
 #include <algorithm>
 
@@ -47,17 +45,7 @@ bool GameNormalView::InitMap(int index)
     if (!board) {
         return false;
     }
-    if (!board->InitMap(Config::GameModel::Normal, index)) {
-        // A level missing from this build: back home rather than an empty board.
-        if (Tips::single) {
-            Tips::single->ShowTip(LocalInit::Get("LevelUnavailable"));
-        }
-        ViewBase::Open(ViewManager::instance ? ViewManager::instance->homeView : nullptr);
-        Hide();
-        return false;
-    }
-    board->CreateNormal();
-    return true;
+    return OpenLevel(*board, Config::GameModel::Normal, index);
 }
 
 void GameNormalView::RefreshUI()

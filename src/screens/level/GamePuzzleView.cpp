@@ -4,10 +4,7 @@
 #include "engine/ui/Image.h"
 #include "src/board/MapManager.h"
 #include "src/screens/level/PuzzlePicture.h"
-#include "src/shell/LocalInit.h"
 #include "src/shell/SoundManager.h"
-#include "src/shell/Tips.h"
-#include "src/shell/ViewManager.h"
 
 namespace tw {
 
@@ -37,16 +34,7 @@ bool GamePuzzleView::InitMap(int index)
     if (!board) {
         return false;
     }
-    if (!board->InitMap(Config::GameModel::Puzzle, index)) {
-        if (Tips::single) {
-            Tips::single->ShowTip(LocalInit::Get("LevelUnavailable"));
-        }
-        ViewBase::Open(ViewManager::instance ? ViewManager::instance->homeView : nullptr);
-        Hide();
-        return false;
-    }
-    board->CreatePuzzle();
-    return true;
+    return OpenLevel(*board, Config::GameModel::Puzzle, index);
 }
 
 // Runs for every group built: each adds one more reminder until the next Show.

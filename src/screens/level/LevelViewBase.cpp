@@ -67,6 +67,22 @@ void LevelViewBase::OfferMechanicCard()
     }
 }
 
+bool LevelViewBase::OpenLevel(MapManager& board, Config::GameModel mode, int index)
+{
+    if (!board.InitMap(mode, index)) {
+        Tips::ShowTip(LocalInit::Get("LevelUnavailable"));
+        ViewBase::Open(ViewManager::instance ? ViewManager::instance->homeView : nullptr);
+        Hide();
+        return false;
+    }
+    if (mode == Config::GameModel::Puzzle) {
+        board.CreatePuzzle();
+    } else {
+        board.CreateNormal();
+    }
+    return true;
+}
+
 void LevelViewBase::ResetScreen(std::string_view titleKey, int index)
 {
     if (progressSlider) {
