@@ -7,9 +7,8 @@
 #include "engine/input/TapTarget.h"
 #include "engine/ui/Canvas.h"
 #include "src/board/BoardFraming.h"
+#include "tests/support/Files.h"
 
-#include <fstream>
-#include <sstream>
 
 using namespace tw;
 using namespace tw::test;
@@ -199,11 +198,9 @@ TEST_F(FramingTest, EveryCellOfALargeLayerCanBeDraggedIntoViewAndNoneIsDrawnUnde
 
 TEST_F(FramingTest, LevelOnesHolesAreAtLeastTheTouchTarget)
 {
-    std::ifstream in(std::filesystem::path(TW_SOURCE_DIR) / "assets/maps/normal_1.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    ASSERT_FALSE(text.str().empty());
-    WriteLevel("normal_1", text.str());
+    const std::string text = ReadFile(Source / "assets/maps/normal_1.json");
+    ASSERT_FALSE(text.empty());
+    WriteLevel("normal_1", text);
     for (auto [w, h] : {std::pair{1080, 1920}, std::pair{540, 960}}) {
         Screen::width = w;
         Screen::height = h;
@@ -222,12 +219,9 @@ TEST_F(FramingTest, EveryShippedPuzzlesFirstGroupFitsWholeAndCentred)
 {
     for (int puzzle : {1, 20}) {
         SCOPED_TRACE("puzzle " + std::to_string(puzzle));
-        std::ifstream in(std::filesystem::path(TW_SOURCE_DIR) /
-                         ("assets/maps/puzzle_" + std::to_string(puzzle) + ".json"));
-        std::stringstream text;
-        text << in.rdbuf();
-        ASSERT_FALSE(text.str().empty());
-        WriteLevel("puzzle_" + std::to_string(puzzle), text.str());
+        const std::string text = ReadFile(Source / ("assets/maps/puzzle_" + std::to_string(puzzle) + ".json"));
+        ASSERT_FALSE(text.empty());
+        WriteLevel("puzzle_" + std::to_string(puzzle), text);
         Prefs::Instance().SetString("ipuzzle", "");
         DataCenter::Init();
         Open(Config::GameModel::Puzzle, puzzle);

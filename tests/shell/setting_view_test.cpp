@@ -14,7 +14,7 @@
 #include "src/shell/LocalInit.h"
 #include "src/shell/SettingView.h"
 #include "src/shell/SoundManager.h"
-#include "tests/shell/SourceFiles.h"
+#include "tests/support/Files.h"
 
 #include <gtest/gtest.h>
 
