@@ -2,7 +2,7 @@
 #include "app/Harness.h"
 #include "app/Options.h"
 #include "app/Session.h"
-#include "src/shell/GameEntry.h"
+#include "src/top/GameEntry.h"
 #ifdef TW_LEVEL_CHECKER
 #include "tools/levelkit/LevelCheck.h"
 #endif

@@ -17,6 +17,27 @@ TEST(Palette, EveryTwoColoursStayApartForEveryVision)
     }
 }
 
+// A picture's red must read red, not orange, and stay apart from everything it may meet: every
+// palette colour but the one it stands in for.
+TEST(Palette, APictureColourStaysApartFromEveryColourItMayMeet)
+{
+    for (const PictureColor& colour : kPictureColours) {
+        ASSERT_TRUE(FindPaletteColor(colour.insteadOf)) << colour.name;
+        EXPECT_EQ(FindPaletteColor(colour.name)->html, std::string(colour.html));
+        for (const PaletteColor& other : kPalette) {
+            if (std::string(other.name) == colour.insteadOf) {
+                continue;
+            }
+            for (const TooAlike& pair : FindTooAlike({colour.html, other.html})) {
+                ADD_FAILURE() << colour.name << " " << other.name << " " << VisionName(pair.vision) << " "
+                              << pair.distance;
+            }
+        }
+    }
+    const Color red = *ParseHtmlColor(FindPaletteColor("red")->html);
+    EXPECT_GT(red.r, 2 * red.g) << "red, not orange";
+}
+
 TEST(Palette, Ciede2000MatchesPublishedPairs)
 {
     // Pairs from Sharma, Wu and Dalal's CIEDE2000 test data.

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "src/kit/LogicManager.h"
+#include "src/kit/ViewManager.h"
 #include "src/screens/level/GameNormalView.h"
 #include "src/screens/level/GamePuzzleView.h"
-#include "src/shell/GameBoardHost.h"
-#include "src/shell/LogicManager.h"
-#include "src/shell/ViewManager.h"
+#include "src/top/GameBoardHost.h"
 #include "tests/board/BoardFixture.h"
 
 namespace tw::test {

@@ -1,8 +1,8 @@
 // A level missing from this build, asked for by either level screen.
 #include "ScreenFixture.h"
 
+#include "src/kit/Tips.h"
 #include "src/screens/level/GamePuzzleView.h"
-#include "src/shell/Tips.h"
 
 using namespace tw;
 using namespace tw::test;

@@ -1,9 +1,9 @@
 #include "ScreenFixture.h"
 
+#include "src/kit/Tips.h"
+#include "src/kit/ui/UiKit.h"
 #include "src/screens/meta/BuyItemView.h"
 #include "src/screens/meta/PropItem.h"
-#include "src/shell/Tips.h"
-#include "src/shell/ui/UiKit.h"
 
 using namespace tw;
 using namespace tw::test;

@@ -7,13 +7,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/kit/LocalInit.h"
 #include "src/screens/level/TTT.h"
-#include "src/shell/LocalInit.h"
 #include "tests/platform/TempDir.h"
 #include "tests/support/Files.h"
 
 #include <gtest/gtest.h>
-
 
 namespace tw {
 namespace {

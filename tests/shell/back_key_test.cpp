@@ -3,8 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "src/shell/BackKey.h"
-#include "src/shell/ViewBase.h"
+#include "src/kit/BackKey.h"
+#include "src/kit/ViewBase.h"
 
 #include "tests/support/GameWorldFixture.h"
 

@@ -1,4 +1,4 @@
-#include "src/shell/Common.h"
+#include "src/kit/Common.h"
 
 #include "engine/core/Random.h"
 #include "tests/platform/LogCapture.h"

@@ -1,4 +1,4 @@
-#include "src/shell/LocalInit.h"
+#include "src/kit/LocalInit.h"
 
 #include "tests/platform/LogCapture.h"
 

@@ -1,5 +1,5 @@
-#include "src/shell/LocalInit.h"
-#include "src/shell/LocalTxt.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/LocalTxt.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Resources.h"

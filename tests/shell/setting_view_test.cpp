@@ -9,11 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/board/MapManager.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/SoundManager.h"
 #include "src/profile/DataCenter.h"
-#include "src/shell/GameEntry.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/SettingView.h"
-#include "src/shell/SoundManager.h"
+#include "src/screens/meta/SettingView.h"
+#include "src/top/GameEntry.h"
 #include "tests/support/Files.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The shipped language files against the code: every key the sources ask for by a literal must
 // be in both files, and both files must hold the same keys.
-#include "src/shell/LocalInit.h"
+#include "src/kit/LocalInit.h"
 #include "tests/support/Files.h"
 
 #include <gtest/gtest.h>

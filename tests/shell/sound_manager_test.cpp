@@ -1,4 +1,4 @@
-#include "src/shell/SoundManager.h"
+#include "src/kit/SoundManager.h"
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/ClipLibrary.h"

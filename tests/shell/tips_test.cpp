@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "src/shell/Tips.h"
+#include "src/kit/Tips.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
-#include "src/shell/UIEvent.h"
+#include "src/kit/UIEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "src/kit/AdsIcon.h"
+#include "src/kit/AnimRotate.h"
+#include "src/kit/RawUVAnim.h"
 #include "src/profile/DataCenter.h"
-#include "src/shell/AdsIcon.h"
-#include "src/shell/AnimRotate.h"
-#include "src/shell/PermissionCheck.h"
-#include "src/shell/RawUVAnim.h"
+#include "src/screens/meta/PermissionCheck.h"
 #include "tests/platform/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -136,6 +136,11 @@ std::optional<PaletteColor> FindPaletteColor(std::string_view name)
             return colour;
         }
     }
+    for (const PictureColor& colour : kPictureColours) {
+        if (name == colour.name) {
+            return PaletteColor{colour.name, colour.html};
+        }
+    }
     return std::nullopt;
 }
 

@@ -18,7 +18,7 @@ struct PaletteColor {
 // Screw colours in the order levels introduce them: the Okabe-Ito set first, then four more
 // picked to stay apart under colour-blindness too. None is one of the texts the board rewrites.
 inline constexpr std::array<PaletteColor, 12> kPalette{{
-    {"red", "#D55E00"},
+    {"vermillion", "#D55E00"},
     {"sky", "#56B4E9"},
     {"yellow", "#F0E442"},
     {"green", "#009E73"},
@@ -30,6 +30,18 @@ inline constexpr std::array<PaletteColor, 12> kPalette{{
     {"brown", "#7A4419"},
     {"grey", "#6E6E6E"},
     {"navy", "#2B2D8C"},
+}};
+
+// A colour only the pictures name, and the palette colour it stands in for there: vermillion
+// reads orange in a picture, and a true red sits too close to it (and to brown, for a
+// protanope) to join the palette, so a picture takes one or the other, never both.
+struct PictureColor {
+    const char* name;
+    const char* html;
+    const char* insteadOf;
+};
+inline constexpr std::array<PictureColor, 1> kPictureColours{{
+    {"red", "#F04440", "vermillion"},
 }};
 
 // Two colours of one layer must be at least this far apart (CIEDE2000) as seen with normal
@@ -50,7 +62,7 @@ double Ciede2000(const Lab& p, const Lab& q);
 // CIEDE2000 distance of two colours as a viewer with the given vision sees them.
 double Distance(const Color& a, const Color& b, Vision vision);
 
-// The palette entry by name, or nothing.
+// The palette entry or picture colour by name, or nothing.
 std::optional<PaletteColor> FindPaletteColor(std::string_view name);
 
 struct TooAlike {

@@ -5,10 +5,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "src/board/MapManager.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/LogicManager.h"
+#include "src/kit/SoundManager.h"
 #include "src/screens/level/TutorialsGame.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/LogicManager.h"
-#include "src/shell/SoundManager.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/ui/Image.h"
 #include "src/board/MapManager.h"
+#include "src/kit/SoundManager.h"
 #include "src/screens/level/PuzzlePicture.h"
-#include "src/shell/SoundManager.h"
 
 namespace tw {
 

@@ -4,15 +4,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "src/board/MapManager.h"
+#include "src/kit/AdManager.h"
+#include "src/kit/CoinBurst.h"
+#include "src/kit/LogicManager.h"
+#include "src/kit/SoundManager.h"
+#include "src/kit/TaskManager.h"
 #include "src/profile/DataCenter.h"
 #include "src/profile/NextLevel.h"
-#include "src/screens/level/CoinBurst.h"
 #include "src/screens/level/ConfettiShower.h"
 #include "src/screens/level/GameNormalView.h"
-#include "src/screens/meta/TaskManager.h"
-#include "src/shell/AdManager.h"
-#include "src/shell/LogicManager.h"
-#include "src/shell/SoundManager.h"
 
 namespace tw {
 

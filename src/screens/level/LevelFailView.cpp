@@ -6,7 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "src/board/MapManager.h"
-#include "src/shell/SoundManager.h"
+#include "src/kit/SoundManager.h"
 
 namespace tw {
 

@@ -3,11 +3,11 @@
 #include "engine/platform/Inspector.h"
 #include "engine/ui/Text.h"
 #include "src/board/MapManager.h"
+#include "src/kit/ViewBase.h"
+#include "src/kit/ViewManager.h"
 #include "src/screens/level/GameNormalView.h"
 #include "src/screens/level/GamePuzzleView.h"
 #include "src/screens/meta/BuyItemView.h"
-#include "src/shell/ViewBase.h"
-#include "src/shell/ViewManager.h"
 
 #include <charconv>
 

@@ -4,10 +4,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/board/MapManager.h"
-#include "src/screens/meta/TaskManager.h"
-#include "src/shell/AdManager.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/ViewManager.h"
+#include "src/kit/AdManager.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/TaskManager.h"
+#include "src/kit/ViewManager.h"
 
 namespace tw {
 

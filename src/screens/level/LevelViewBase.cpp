@@ -10,14 +10,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "src/board/MapManager.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/LogicManager.h"
+#include "src/kit/TaskManager.h"
+#include "src/kit/Tips.h"
+#include "src/kit/ViewManager.h"
 #include "src/profile/DataCenter.h"
 #include "src/screens/level/MechanicCard.h"
 #include "src/screens/meta/BuyItemView.h"
-#include "src/screens/meta/TaskManager.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/LogicManager.h"
-#include "src/shell/Tips.h"
-#include "src/shell/ViewManager.h"
 
 namespace tw {
 

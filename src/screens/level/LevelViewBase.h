@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/board/BoardHost.h"
-#include "src/shell/ViewBase.h"
+#include "src/kit/ViewBase.h"
 
 #include <string>
 #include <string_view>

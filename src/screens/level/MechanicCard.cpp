@@ -14,9 +14,9 @@
 #include "src/board/MapManager.h"
 #include "src/board/MechanicArt.h"
 #include "src/board/PieceArt.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/SoundManager.h"
-#include "src/shell/ui/UiKit.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/SoundManager.h"
+#include "src/kit/ui/UiKit.h"
 
 #include <algorithm>
 

@@ -5,10 +5,10 @@
 #include "engine/ui/RectTransform.h"
 #include "src/board/MapManager.h"
 #include "src/board/ScrewItem.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/LogicManager.h"
 #include "src/profile/DataCenter.h"
 #include "src/screens/level/TutorialBase.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/LogicManager.h"
 
 namespace tw {
 namespace {

@@ -8,15 +8,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/board/MapManager.h"
+#include "src/kit/AdManager.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/LocalTxt.h"
+#include "src/kit/SoundManager.h"
+#include "src/kit/TaskManager.h"
+#include "src/kit/Tips.h"
 #include "src/profile/CatalogueLimits.h"
 #include "src/profile/ClampedNumber.h"
 #include "src/profile/DataCenter.h"
-#include "src/screens/meta/TaskManager.h"
-#include "src/shell/AdManager.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/LocalTxt.h"
-#include "src/shell/SoundManager.h"
-#include "src/shell/Tips.h"
 
 namespace tw {
 

@@ -3,14 +3,14 @@
 #include "engine/core/Format.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/ui/Text.h"
+#include "src/kit/LogicManager.h"
+#include "src/kit/SoundManager.h"
+#include "src/kit/TaskManager.h"
+#include "src/kit/ViewManager.h"
 #include "src/profile/DataCenter.h"
 #include "src/profile/NextLevel.h"
 #include "src/screens/level/GameNormalView.h"
 #include "src/screens/meta/DailyView.h"
-#include "src/screens/meta/TaskManager.h"
-#include "src/shell/LogicManager.h"
-#include "src/shell/SoundManager.h"
-#include "src/shell/ViewManager.h"
 
 namespace tw {
 namespace {
@@ -33,9 +33,18 @@ LevelRoute Route()
 
 } // namespace
 
-void HomeView::Awake() { ClaimInstance(instance, *this); }
+void HomeView::Awake()
+{
+    ClaimInstance(instance, *this);
+    // The task badge follows every task report and every new day.
+    tasksListener_ = TaskManager::tasksChanged.AddListener([this] { RefreshUI(); });
+}
 
-void HomeView::OnDestroy() { ReleaseInstance(instance, *this); }
+void HomeView::OnDestroy()
+{
+    TaskManager::tasksChanged.RemoveListener(tasksListener_);
+    ReleaseInstance(instance, *this);
+}
 
 void HomeView::OnShow()
 {
