@@ -92,18 +92,6 @@ public:
     void Vibrate() override { ++vibrations; }
 };
 
-inline std::string LevelJson(int xCount, int yCount, std::initializer_list<std::string> layers)
-{
-    std::string out = "{\"version\":\"t\",\"xCount\":" + std::to_string(xCount) +
-                      ",\"yCount\":" + std::to_string(yCount) + ",\"layers\":[";
-    bool first = true;
-    for (const auto& l : layers) {
-        out += (first ? "" : ",") + l;
-        first = false;
-    }
-    return out + "]}";
-}
-
 constexpr const char* R = "#D55E00";
 constexpr const char* B = "#0072B2";
 constexpr const char* G = "#009E73";

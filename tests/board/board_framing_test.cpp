@@ -70,17 +70,14 @@ protected:
     // A full rectangular layer of w x h cells with one free hole at (0, 0).
     std::string Rectangle(int w, int h)
     {
-        std::string cells;
+        std::vector<Cell> cells;
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
-                bool free = x == 0 && y == 0;
-                cells += std::string(cells.empty() ? "" : ",") + "{\"x\":" + std::to_string(x) + ",\"y\":" +
-                         std::to_string(y) + ",\"g\":0,\"t\":0,\"hole\":\"" + ((x + y) % 2 ? R : B) +
-                         "\",\"key\":\"" + (free ? "" : ((x + y) % 2 ? B : R)) + "\"}";
+                const bool free = x == 0 && y == 0;
+                cells.push_back({x, y, (x + y) % 2 ? R : B, free ? "" : ((x + y) % 2 ? B : R)});
             }
         }
-        return "{\"version\":\"t\",\"xCount\":" + std::to_string(w) + ",\"yCount\":" + std::to_string(h) +
-               ",\"layers\":[{\"colors\":[],\"mapItems\":[" + cells + "]}]}";
+        return LevelJson(w, h, {LayerJson(cells)});
     }
 
     Vec2 ScreenOf(const MapBlocks& block) const

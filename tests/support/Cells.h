@@ -3,6 +3,7 @@
 #include "engine/platform/Json.h"
 #include "src/board/MapClass.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +74,19 @@ inline std::string LayerJson(const std::vector<Cell>& cells)
     MapLayer layer;
     layer.mapItems.assign(cells.begin(), cells.end());
     return json::Write(layer);
+}
+
+// A level file of these layers on a grid of xCount by yCount.
+inline std::string LevelJson(int xCount, int yCount, std::initializer_list<std::string> layers)
+{
+    std::string out = "{\"version\":\"t\",\"xCount\":" + std::to_string(xCount) +
+                      ",\"yCount\":" + std::to_string(yCount) + ",\"layers\":[";
+    bool first = true;
+    for (const auto& l : layers) {
+        out += (first ? "" : ",") + l;
+        first = false;
+    }
+    return out + "]}";
 }
 
 } // namespace tw::test
