@@ -2,6 +2,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "src/board/BoardControl.h"
+
+#include <string_view>
 
 namespace tw {
 
@@ -14,6 +18,8 @@ class ViewBase : public Component {
 public:
     // The screen's own scene node, cached when the screen is made.
     Transform* trans = nullptr;
+    // The board of the scene, handed over by the scene that builds the screen.
+    WeakRef<BoardControl> board;
 
     virtual void OnShow() {}
     virtual void Hide();
@@ -29,6 +35,10 @@ public:
         view->trans = &root->transform();
         return view;
     }
+
+protected:
+    // The board, or none, after a log line that names what this screen skipped for want of it.
+    BoardControl* Board(std::string_view skipped) const;
 };
 
 } // namespace tw

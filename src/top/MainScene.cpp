@@ -51,7 +51,7 @@ T* Service(const char* name)
     return GameObject::Create(name)->AddComponent<T>();
 }
 
-void BuildBoard(LogicManager& logic)
+MapManager* BuildBoard(LogicManager& logic)
 {
     MapManager* board = CreateBoardObjects();
     GameBoardHost::Attach(*board);
@@ -69,12 +69,14 @@ void BuildBoard(LogicManager& logic)
     framing->camera = camera;
     framing->topBar = LevelTopBarHeight;
     framing->aidsBar = LevelAidsBarHeight;
+    return board;
 }
 
 // Every screen, in drawing order: later screens draw over earlier ones, so dialogs come after
 // the screens they cover. Each Build leaves its screen active so that its creation step runs
-// with the scene's; all but the home screen are hidden once the list is built.
-void BuildScreens(Transform* canvas, ViewManager& views)
+// with the scene's; all but the home screen are hidden once the list is built, and handed the
+// board they play on.
+void BuildScreens(Transform* canvas, ViewManager& views, MapManager& board)
 {
     views.homeView = HomeView::Build(canvas);
     // Level screens and their result dialogs go here, before the settings screen that opens
@@ -104,6 +106,7 @@ void BuildScreens(Transform* canvas, ViewManager& views)
     for (auto field : fields) {
         if (ViewBase* view = views.*field) {
             view->gameObject().SetActive(false);
+            view->board = &board;
         }
     }
 }
@@ -128,12 +131,12 @@ void BuildMainScene()
     Service<SkinManager>("SkinManager");
     Service<BackKey>("BackKey");
 
-    BuildBoard(*logic);
+    MapManager* board = BuildBoard(*logic);
 
     GameObject* canvas = CreateUIObject("Canvas", nullptr);
     canvas->AddComponent<Canvas>();
     auto* views = canvas->AddComponent<ViewManager>();
-    BuildScreens(&canvas->transform(), *views);
+    BuildScreens(&canvas->transform(), *views, *board);
     // Over every screen: it asks before anything that writes to shared storage.
     PermissionCheck::Build(&canvas->transform());
 }

@@ -35,6 +35,8 @@ protected:
         home = AddDialog("HomeView", &manager->homeView);
         manager->gameNormalView = normalView;
         manager->gamePuzzleView = puzzleView;
+        normalView->board = board;
+        puzzleView->board = board;
     }
 
     RecordingView* AddDialog(const char* name, ViewBase** slot)

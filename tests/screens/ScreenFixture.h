@@ -82,6 +82,9 @@ protected:
         views->levelReviveView = revive;
         views->homeView = home;
         views->settingView = settings;
+        for (ViewBase* view : std::initializer_list<ViewBase*>{normal, complete, fail, revive, home, settings}) {
+            view->board = board;
+        }
         for (ViewBase* view : {static_cast<ViewBase*>(normal), static_cast<ViewBase*>(complete),
                                static_cast<ViewBase*>(fail), static_cast<ViewBase*>(revive)}) {
             view->gameObject().SetActive(false);

@@ -21,6 +21,7 @@ TEST_P(LevelUnavailableTest, BringsHomeBackWithAToastAndBuildsNoBoard)
     Transform* canvas = &normal->gameObject().parentObject()->transform();
     GamePuzzleView* puzzle = GamePuzzleView::Build(canvas);
     views->gamePuzzleView = puzzle;
+    puzzle->board = board;
     const bool isPuzzle = GetParam().mode == Config::GameModel::Puzzle;
     LevelViewBase* screen = isPuzzle ? static_cast<LevelViewBase*>(puzzle) : normal;
     Engine::Get().Step(); // the scene starts, on the home screen

@@ -25,6 +25,7 @@ protected:
         LocalInit::Init(SystemLanguage::English, true);
         shop = BuyItemView::Build(&normal->gameObject().parentObject()->transform());
         views->buyItemView = shop;
+        shop->board = board;
         shop->gameObject().SetActive(false);
         shop->swapList = {Offer{3, 50, false}, Offer{1, 0, true}};
         shop->autoList = {Offer{3, 150, false}, Offer{1, 0, true}};

@@ -33,6 +33,7 @@ protected:
         GameObject* canvas = CreateUIObject("Canvas", nullptr);
         canvas->AddComponent<Canvas>();
         view = SettingView::Build(&canvas->transform());
+        view->board = board;
         view->gameObject().SetActive(false);
     }
 

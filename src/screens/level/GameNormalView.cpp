@@ -4,7 +4,6 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
-#include "src/board/MapManager.h"
 #include "src/kit/LocalInit.h"
 #include "src/kit/LogicManager.h"
 #include "src/kit/SoundManager.h"
@@ -41,29 +40,29 @@ bool GameNormalView::InitMap(int index)
         timeoutTxt->SetText(ClockText(LogicManager::Tunable().NormalTimeOut * 60));
         ShowHurry(false, false);
     }
-    MapManager* board = MapManager::instance;
-    if (!board) {
+    BoardControl* control = Board("level " + std::to_string(index));
+    if (!control) {
         return false;
     }
-    return OpenLevel(*board, Config::GameModel::Normal, index);
+    return OpenLevelOrGoHome(*control, Config::GameModel::Normal, index);
 }
 
 void GameNormalView::RefreshUI()
 {
     LevelViewBase::RefreshUI();
-    const MapManager* board = MapManager::instance;
-    if (!layerCounter || !board) {
+    const BoardControl* control = board.Get();
+    if (!layerCounter || !control) {
         return;
     }
-    const int total = static_cast<int>(board->mapClass.layers.size());
-    layerCounter->SetText(
-        total > 0 ? Format(LocalInit::Get("LayerCounter"), std::min(board->nowLayerIndex + 1, total), total) : "");
+    const int total = static_cast<int>(control->Level().layers.size());
+    const int layer = control->Progress().nowLayerIndex + 1;
+    layerCounter->SetText(total > 0 ? Format(LocalInit::Get("LayerCounter"), std::min(layer, total), total) : "");
 }
 
 void GameNormalView::OnMapInited()
 {
-    if (tutorialsGame) {
-        tutorialsGame->Step1();
+    if (TutorialsGame* guide = Guide()) {
+        guide->Step1();
     }
     OfferMechanicCard();
     StartTimer();
@@ -76,15 +75,24 @@ void GameNormalView::StartTimer()
     StartRoutine("TimeOut", TimeOut());
 }
 
+TutorialsGame* GameNormalView::Guide()
+{
+    if (tutorialsGame) {
+        tutorialsGame->board = board;
+    }
+    return tutorialsGame;
+}
+
 void GameNormalView::ShowTutorials(int step)
 {
-    if (!tutorialsGame) {
+    TutorialsGame* guide = Guide();
+    if (!guide) {
         return;
     }
     if (step == 1) {
-        tutorialsGame->Step1();
+        guide->Step1();
     } else if (step == 2) {
-        tutorialsGame->Step2();
+        guide->Step2();
     }
 }
 
@@ -109,14 +117,13 @@ Routine GameNormalView::TimeOut()
 {
     int count = LogicManager::Tunable().NormalTimeOut * 60;
     for (;;) {
-        MapManager* board = MapManager::instance;
         if (count <= 0) {
-            if (board) {
-                board->ShowReview();
+            if (BoardControl* control = Board("the revive offer")) {
+                control->ShowReview();
             }
             co_return;
         }
-        const bool running = board && !board->isGamePause && board->isReady;
+        const bool running = Counting();
         if (running) {
             --count;
         }

@@ -36,6 +36,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The tutorial's guide, handed this screen's board.
+    TutorialsGame* Guide();
     Routine TimeOut();
     void ShowHurry(bool hurry, bool beat);
 };

@@ -2,7 +2,6 @@
 
 #include "engine/core/SingleInstance.h"
 #include "engine/ui/Image.h"
-#include "src/board/MapManager.h"
 #include "src/kit/SoundManager.h"
 #include "src/screens/level/PuzzlePicture.h"
 
@@ -30,11 +29,11 @@ bool GamePuzzleView::InitMap(int index)
     if (miniImage) {
         miniImage->SetColor(Color::Clear());
     }
-    MapManager* board = MapManager::instance;
-    if (!board) {
+    BoardControl* control = Board("puzzle " + std::to_string(index));
+    if (!control) {
         return false;
     }
-    return OpenLevel(*board, Config::GameModel::Puzzle, index);
+    return OpenLevelOrGoHome(*control, Config::GameModel::Puzzle, index);
 }
 
 // Runs for every group built: each adds one more reminder until the next Show.
@@ -48,14 +47,15 @@ void GamePuzzleView::DrawMini() { DrawImage(miniImage); }
 
 void GamePuzzleView::DrawImage(Image* image)
 {
-    const MapManager* board = MapManager::instance;
-    const MapLayer* layer = board ? board->GetLayerData() : nullptr;
+    const BoardControl* control = Board("the picture");
+    const MapLayer* layer = control ? control->GetLayerData() : nullptr;
     if (!image || !layer) {
         return;
     }
-    const int width = PixelsPerCell * board->xCount;
-    const int height = PixelsPerCell * board->yCount;
-    auto sprite = DrawPuzzlePicture(*layer, board->xCount, board->yCount, PixelsPerCell, board->GetNowGroup(),
+    const BoardProgress shown = control->Progress();
+    const int width = PixelsPerCell * shown.xCount;
+    const int height = PixelsPerCell * shown.yCount;
+    auto sprite = DrawPuzzlePicture(*layer, shown.xCount, shown.yCount, PixelsPerCell, control->GetNowGroup(),
                                     "map_" + std::to_string(width) + "x" + std::to_string(height));
     if (!sprite) {
         return;

@@ -3,7 +3,6 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "src/board/MapManager.h"
 #include "src/kit/AdManager.h"
 #include "src/kit/CoinBurst.h"
 #include "src/kit/LogicManager.h"
@@ -18,8 +17,6 @@ namespace tw {
 
 namespace {
 
-bool PuzzleMode() { return MapManager::instance && MapManager::instance->gameModel == Config::GameModel::Puzzle; }
-
 void SetShown(GameObject* object, bool shown)
 {
     if (object) {
@@ -28,6 +25,12 @@ void SetShown(GameObject* object, bool shown)
 }
 
 } // namespace
+
+bool LevelCompleteView::PuzzleMode() const
+{
+    const BoardControl* control = board.Get();
+    return control && control->Progress().gameModel == Config::GameModel::Puzzle;
+}
 
 void LevelCompleteView::OnShow()
 {
@@ -113,8 +116,8 @@ void LevelCompleteView::Close()
         }
         return;
     }
-    if (MapManager* board = MapManager::instance) {
-        board->ExitGame();
+    if (BoardControl* control = Board("going home")) {
+        control->ExitGame();
     }
 }
 

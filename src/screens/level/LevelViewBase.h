@@ -11,7 +11,7 @@ namespace tw {
 
 class GameObject;
 class Image;
-class MapManager;
+class BoardControl;
 class Slider;
 class Text;
 class Transform;
@@ -51,9 +51,11 @@ protected:
     void ResetScreen(std::string_view titleKey, int index);
     // Builds level `index` of `mode` on the board. A level missing from this build brings home
     // back with a toast rather than an empty board, and gives false.
-    bool OpenLevel(MapManager& board, Config::GameModel mode, int index);
+    bool OpenLevelOrGoHome(BoardControl& control, Config::GameModel mode, int index);
     // Brings in the kinds of piece of the level in play that the player has not met yet.
     void OfferMechanicCard();
+    // The level's countdowns run only while the board is in play and nothing holds it still.
+    bool Counting() const;
 
     Routine MoveOutTip();
     Routine CheckIdleTime();

@@ -5,7 +5,6 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "src/board/MapManager.h"
 #include "src/kit/GameOptions.h"
 #include "src/kit/LocalInit.h"
 #include "src/kit/SoundManager.h"
@@ -25,9 +24,9 @@ void SettingView::OnShow()
         gmBtn->SetActive(CurrentGameOptions().developer);
     }
     bool inLevel = false;
-    if (MapManager* board = MapManager::instance) {
-        board->isGamePause = true;
-        inLevel = board->isGameing;
+    if (BoardControl* control = Board("the pause")) {
+        control->Pause(PauseReason::Settings);
+        inLevel = control->Progress().isGameing;
     }
     if (btns) btns->SetActive(inLevel);
     if (versionLabel) versionLabel->gameObject().SetActive(!inLevel);
@@ -76,20 +75,21 @@ void SettingView::ClickSymbols()
 
 void SettingView::ClickClose() { Close(); }
 
+// The settings let go of the board before it starts over, so its pause goes with the old one.
 void SettingView::ClickHome()
 {
-    if (MapManager* board = MapManager::instance) {
-        board->ExitGame();
-    }
     Close();
+    if (BoardControl* control = Board("going home")) {
+        control->ExitGame();
+    }
 }
 
 void SettingView::ClickReplay()
 {
-    if (MapManager* board = MapManager::instance) {
-        board->Replay();
-    }
     Close();
+    if (BoardControl* control = Board("the replay")) {
+        control->Replay();
+    }
 }
 
 void SettingView::ClickGM()
@@ -104,8 +104,8 @@ void SettingView::ClickGM()
 
 void SettingView::Close()
 {
-    if (MapManager* board = MapManager::instance) {
-        board->isGamePause = false;
+    if (BoardControl* control = Board("the resume")) {
+        control->Resume(PauseReason::Settings);
     }
     Hide();
 }
