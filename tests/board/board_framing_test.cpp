@@ -7,7 +7,7 @@
 #include "engine/input/TapTarget.h"
 #include "engine/ui/Canvas.h"
 #include "src/board/BoardFraming.h"
-#include "tests/support/Files.h"
+#include "tests/support/SourceFiles.h"
 
 #include <set>
 

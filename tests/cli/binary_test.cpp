@@ -2,7 +2,7 @@
 #include "tests/platform/TempDir.h"
 
 #include "engine/platform/Json.h"
-#include "tests/support/Files.h"
+#include "tests/support/SourceFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/Files.h"
+#include "tests/support/SourceFiles.h"
 
 #include <filesystem>
 #include <fstream>

@@ -2,7 +2,7 @@
 #include "engine/platform/Culture.h"
 #include "src/screens/meta/DailyView.h"
 #include "tests/screens/ScreenFixture.h"
-#include "tests/support/Files.h"
+#include "tests/support/SourceFiles.h"
 
 #include <map>
 

@@ -6,7 +6,7 @@
 #include "src/screens/meta/SpinWheelView.h"
 #include "tests/platform/LogCapture.h"
 #include "tests/screens/ScreenFixture.h"
-#include "tests/support/Files.h"
+#include "tests/support/SourceFiles.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include "src/kit/LocalInit.h"
 #include "src/screens/level/TTT.h"
 #include "tests/platform/TempDir.h"
-#include "tests/support/Files.h"
+#include "tests/support/SourceFiles.h"
 
 #include <gtest/gtest.h>
 

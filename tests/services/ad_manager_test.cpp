@@ -3,7 +3,7 @@
 #include "engine/platform/Inspector.h"
 #include "src/kit/LocalInit.h"
 #include "tests/platform/LogCapture.h"
-#include "tests/support/Files.h"
+#include "tests/support/SourceFiles.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -2,7 +2,7 @@
 #include "engine/platform/Json.h"
 #include "src/board/PieceArt.h"
 #include "src/profile/Catalogues.h"
-#include "tests/support/Files.h"
+#include "tests/support/SourceFiles.h"
 
 #include <gtest/gtest.h>
 
