@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Needed.h"
 #include "engine/ui/Text.h"
 #include "src/kit/AdManager.h"
 #include "src/kit/CoinBurst.h"
@@ -9,6 +10,7 @@
 #include "src/kit/SoundManager.h"
 #include "src/kit/TaskManager.h"
 #include "src/profile/DataCenter.h"
+#include "src/profile/NextLevel.h"
 #include "src/screens/level/ConfettiShower.h"
 #include "src/screens/level/GameNormalView.h"
 
@@ -105,11 +107,12 @@ Routine LevelCompleteView::CloseLater()
 void LevelCompleteView::Close()
 {
     Hide();
-    const int level = DataCenter::instance ? DataCenter::instance->level : 0;
-    if (!PuzzleMode() && level + 1 < LogicManager::Tunable().MaxLevel) {
+    const int won = DataCenter::instance->level;
+    const LevelRoute route = NextLevel(won, LogicManager::Tunable().MaxLevel);
+    if (!PuzzleMode() && route.chainsFromWin) {
         // The level screen is still up: the next level opens on it at once.
-        if (GameNormalView* view = GameNormalView::instance) {
-            view->Show(level + 1);
+        if (GameNormalView* view = Needed(GameNormalView::instance, "opening the next level")) {
+            view->Show(route.play);
         }
         return;
     }

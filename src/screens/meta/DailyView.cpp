@@ -44,17 +44,6 @@ Image* Background(const DailyView::Day& day)
     return bg ? bg->gameObject().GetComponent<Image>() : nullptr;
 }
 
-void Pay(Config::PropType type, int value)
-{
-    DataCenter* data = DataCenter::instance;
-    switch (type) {
-    case Config::PropType::Coin: data->AddCoin(value); break;
-    case Config::PropType::Ticket: data->AddTicket(value); break;
-    case Config::PropType::Swap: data->AddSwap(value); break;
-    case Config::PropType::AutoStep: data->AddAutoStep(value); break;
-    }
-}
-
 } // namespace
 
 DailyView::Calendar DailyView::Calendar::Load()
@@ -166,7 +155,7 @@ void DailyView::DoSign(bool isDouble)
     }
     const Day& day = days[dayIndex - 1];
     for (const Rewards& reward : day.rewards) {
-        Pay(reward.pType, isDouble ? reward.amount * 2 : reward.amount);
+        DataCenter::instance->AddProp(reward.pType, isDouble ? reward.amount * 2 : reward.amount);
     }
     if (Image* bg = Background(day)) {
         bg->SetSprite(spBack[1]);
