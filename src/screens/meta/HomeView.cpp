@@ -28,10 +28,7 @@ void OpenOver(ViewBase* ViewManager::*field)
     }
 }
 
-LevelRoute Route()
-{
-    return NextLevel(DataCenter::instance->level, LogicManager::Tunable().MaxLevel);
-}
+LevelRoute Route() { return NextLevel(DataCenter::instance->level, LogicManager::Tunable().MaxLevel); }
 
 } // namespace
 
