@@ -208,9 +208,15 @@ void SdlRenderDevice::DrawTriangles(const Texture* texture, const std::vector<Ve
         DrawCopies(sdlTexture, *texture);
         return;
     }
-    vertexBuffer_.resize(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Vertex& v = vertices[i];
+    const std::vector<Vertex>* drawn = &vertices;
+    if (windowKeepsPicture_ && !texture) {
+        snapped_ = vertices;
+        SnapUprightEdges(snapped_, indices);
+        drawn = &snapped_;
+    }
+    vertexBuffer_.resize(drawn->size());
+    for (std::size_t i = 0; i < drawn->size(); ++i) {
+        const Vertex& v = (*drawn)[i];
         vertexBuffer_[i] = {{v.position.x, v.position.y},
                             {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
                             {v.uv.x, v.uv.y}};
@@ -225,7 +231,11 @@ void SdlRenderDevice::DrawTriangles(const Texture* texture, const std::vector<Ve
 
 void SdlRenderDevice::DrawCopies(SDL_Texture* sdlTexture, const Texture& texture)
 {
-    for (const QuadCopy& copy : copies_) {
+    for (QuadCopy& copy : copies_) {
+        // A crisp picture is drawn here only when cut, and must stay where its triangles lie.
+        if (texture.filter() == FilterMode::Bilinear) {
+            SnapUprightEdges(copy);
+        }
         SDL_Texture* drawnTexture = sdlTexture;
         SDL_Rect source{copy.source.x, copy.source.y, copy.source.width, copy.source.height};
         SDL_FRect target{copy.x, copy.y, copy.width, copy.height};

@@ -85,6 +85,7 @@ private:
     std::optional<PixelRect> clip_;    // the clip the frame asked for
     bool clippedAway_ = false;         // that clip leaves nothing of the redrawn part
     std::unordered_map<std::uint64_t, Uploaded> uploaded_;
+    std::vector<Vertex> snapped_;
     std::vector<SDL_Vertex> vertexBuffer_;
     std::vector<QuadCopy> copies_;
     StretchedCopies stretched_;

@@ -1,8 +1,8 @@
-#include "tools/levelkit/LevelCheck.h"
+#include "src/levelcheck/LevelCheck.h"
+#include "src/levelcheck/Solver.h"
 #include "tools/levelkit/LevelFile.h"
 #include "tools/levelkit/NormalGenerator.h"
 #include "tools/levelkit/PuzzleGenerator.h"
-#include "tools/levelkit/Solver.h"
 
 #include <gtest/gtest.h>
 

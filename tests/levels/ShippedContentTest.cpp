@@ -1,10 +1,10 @@
-#include "tools/levelkit/LevelCheck.h"
+#include "src/levelcheck/LevelCheck.h"
+#include "src/levelcheck/PlayUnit.h"
+#include "src/levelcheck/Solver.h"
 #include "tools/levelkit/LevelFile.h"
-#include "tools/levelkit/PlayerBot.h"
 #include "tools/levelkit/NormalGenerator.h"
-#include "tools/levelkit/PlayUnit.h"
+#include "tools/levelkit/PlayerBot.h"
 #include "tools/levelkit/PuzzleGenerator.h"
-#include "tools/levelkit/Solver.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // Plays every level with the player model and prints the difficulty table, one Markdown row
 // per level; --chart also draws the bot's stuck rate per level as a bar chart.
 #include "engine/core/Format.h"
+#include "src/levelcheck/PlayUnit.h"
 #include "tools/levelkit/DifficultyChart.h"
 #include "tools/levelkit/LevelFile.h"
 #include "tools/levelkit/NormalGenerator.h"
-#include "tools/levelkit/PlayUnit.h"
 #include "tools/levelkit/PlayerBot.h"
 
 #include <algorithm>

@@ -1,14 +1,15 @@
 #include "src/screens/meta/HomeView.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/ui/Text.h"
 #include "src/kit/LogicManager.h"
+#include "src/kit/NumberedLevelScreen.h"
 #include "src/kit/SoundManager.h"
 #include "src/kit/TaskManager.h"
 #include "src/kit/ViewManager.h"
 #include "src/profile/DataCenter.h"
-#include "src/screens/level/GameNormalView.h"
 #include "src/screens/meta/DailyView.h"
 
 #include <algorithm>
@@ -100,16 +101,15 @@ void HomeView::ClickPlayNormal()
     SoundManager::PlaySound("Button");
     const int level = LevelToPlay();
     ViewManager* views = Views();
-    auto* screen = views ? dynamic_cast<GameNormalView*>(views->gameNormalView) : nullptr;
+    ViewBase* view = views ? views->gameNormalView : nullptr;
+    auto* screen = dynamic_cast<NumberedLevelScreen*>(view);
     if (!screen) {
-        screen = GameNormalView::instance;
-    }
-    if (!screen) {
+        Log::Info("home: no level screen in this scene");
         return;
     }
     // Home closes first, so that a level that cannot open can bring it back.
     Hide();
-    screen->gameObject().SetActive(true);
+    view->gameObject().SetActive(true);
     screen->Show(level);
 }
 

@@ -2,7 +2,7 @@
 #include "engine/platform/Json.h"
 #include "src/board/PieceArt.h"
 #include "src/profile/Catalogues.h"
-#include "tests/shell/SourceFiles.h"
+#include "tests/support/SourceFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "tools/levelkit/LevelCheck.h"
+#include "src/levelcheck/LevelCheck.h"
 
 #include "engine/core/Format.h"
 #include "engine/gfx/Color.h"
 #include "src/board/BoardRules.h"
-#include "tools/levelkit/Palette.h"
-#include "tools/levelkit/Solver.h"
+#include "src/levelcheck/Palette.h"
+#include "src/levelcheck/Solver.h"
 
 #include <algorithm>
 #include <map>

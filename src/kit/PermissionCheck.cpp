@@ -1,4 +1,4 @@
-#include "src/screens/meta/PermissionCheck.h"
+#include "src/kit/PermissionCheck.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "tools/levelkit/PlayUnit.h"
+#include "src/levelcheck/PlayUnit.h"
 
 #include <filesystem>
 #include <map>

@@ -1,8 +1,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "src/kit/LocalTxt.h"
+#include "src/kit/PermissionCheck.h"
 #include "src/kit/ui/UiKit.h"
-#include "src/screens/meta/PermissionCheck.h"
 
 namespace tw {
 

@@ -1,7 +1,7 @@
 // The shipped language files against the code: every key the sources ask for by a literal must
 // be in both files, and both files must hold the same keys.
 #include "src/kit/LocalInit.h"
-#include "tests/shell/SourceFiles.h"
+#include "tests/support/SourceFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "tools/levelkit/Solver.h"
+#include "src/levelcheck/Solver.h"
 
 #include "src/board/BoardRules.h"
-#include "tools/levelkit/MechanicSearch.h"
+#include "src/levelcheck/MechanicSearch.h"
 
 #include <algorithm>
 #include <deque>

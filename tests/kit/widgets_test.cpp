@@ -10,9 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "src/kit/AdsIcon.h"
 #include "src/kit/AnimRotate.h"
+#include "src/kit/PermissionCheck.h"
 #include "src/kit/RawUVAnim.h"
 #include "src/profile/DataCenter.h"
-#include "src/screens/meta/PermissionCheck.h"
 #include "tests/platform/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tools/levelkit/Palette.h"
+#include "src/levelcheck/Palette.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tools/levelkit/MechanicSearch.h"
+#include "src/levelcheck/MechanicSearch.h"
 
 #include "src/board/BoardRules.h"
 

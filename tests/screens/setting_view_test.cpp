@@ -9,12 +9,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/board/MapManager.h"
+#include "src/kit/GameOptions.h"
 #include "src/kit/LocalInit.h"
 #include "src/kit/SoundManager.h"
 #include "src/profile/DataCenter.h"
 #include "src/screens/meta/SettingView.h"
-#include "src/top/GameEntry.h"
-#include "tests/shell/SourceFiles.h"
+#include "tests/support/SourceFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ protected:
     {
         GameOptions options;
         options.developer = on;
-        RegisterGameScenes(options);
+        SetCurrentGameOptions(options);
     }
 
     void Open()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/board/MapClass.h"
-#include "tools/levelkit/Solver.h"
+#include "src/levelcheck/Solver.h"
 
 #include <optional>
 #include <random>
