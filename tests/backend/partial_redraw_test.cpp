@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,6 +21,7 @@ struct Quad {
     Color color;
     const Texture* texture = nullptr;
     Vec2 uvMin{0, 0}, uvMax{1, 1};
+    float turn = 0; // radians about the centre
 };
 
 // The window's device on SDL's software renderer over a surface: the same code that keeps
@@ -46,10 +48,12 @@ public:
     {
         recorder_.BeginFrame(clear);
         for (const Quad& q : quads) {
-            const Vec2 corners[4] = {{q.x, q.y},
-                                     {q.x + q.size, q.y},
-                                     {q.x + q.size, q.y + q.size},
-                                     {q.x, q.y + q.size}};
+            const float half = q.size / 2, c = std::cos(q.turn), s = std::sin(q.turn);
+            const auto corner = [&](float dx, float dy) {
+                return Vec2{q.x + half + dx * c - dy * s, q.y + half + dx * s + dy * c};
+            };
+            const Vec2 corners[4] = {corner(-half, -half), corner(half, -half), corner(half, half),
+                                     corner(-half, half)};
             recorder_.DrawQuad(q.texture, corners, q.color, q.uvMin, q.uvMax);
         }
         recorder_.EndFrame();
@@ -182,6 +186,7 @@ TEST(PartialRedraw, WhatLeavesAStretchedPanelLeavesItWhole)
         fine->SetPixel(x, y, (x / 5 + y / 7) % 2 ? Color::White() : Color{0.3f, 0.1f, 0.6f, (x % 3) ? 1.0f : 0.4f});
     }
     const Quad shrunk{6.5f, 4.25f, 40, Color::White(), fine.get()};
+    const Quad turned{6.5f, 4.25f, 40, Color::White(), fine.get(), {0, 0}, {1, 1}, 0.5f};
     const Case cases[] = {
         {"a toast fades out over a panel stretched from one texel",
          flat,
@@ -193,6 +198,7 @@ TEST(PartialRedraw, WhatLeavesAStretchedPanelLeavesItWhole)
         {"a toast fades out over a panel shrunk from a finer picture",
          shrunk,
          {{toast(0.9f)}, {toast(0.5f)}, {toast(0.1f)}, {}}},
+        {"a toast fades out over a turned picture", turned, {{toast(0.9f)}, {toast(0.5f)}, {toast(0.1f)}, {}}},
         {"a toast fades out over a panel of crisp texels", pixelArt, {{toast(0.9f)}, {toast(0.5f)}, {toast(0.1f)}, {}}},
     };
     for (const Case& c : cases) {
