@@ -133,7 +133,8 @@ bool ByBot(const LayerRecipe& recipe)
 std::pair<double, double> Measure(const MapLayer& layer, const LayerRecipe& recipe, Dice& dice)
 {
     if (ByBot(recipe)) {
-        const double stuck = PlayerBot(layer.mapItems).Measure(kBotPlays, dice.Next()).stuckRate;
+        const BotStyle player = BotStyleNamed(recipe.player).value_or(BotStyle{});
+        const double stuck = PlayerBot(layer.mapItems, player).Measure(kBotPlays, dice.Next()).stuckRate;
         return {stuck, Miss(stuck, recipe.minStuck, recipe.maxStuck)};
     }
     const double share = Solver(layer.mapItems).Measure({kPlayouts, dice.Next(), 0}).outOfMovesShare;
@@ -226,6 +227,11 @@ MapClass GenerateNormal(const NormalRecipe& recipe)
 
     for (std::size_t li = 0; li < recipe.layers.size(); ++li) {
         const LayerRecipe& layerRecipe = recipe.layers[li];
+        if (!BotStyleNamed(layerRecipe.player)) {
+            Log::Error(Format("levelgen: level {0} layer {1}: no player is named '{2}'", recipe.level, li,
+                              layerRecipe.player));
+            continue;
+        }
         // Smaller layers sit centred over the bigger ones.
         auto places = ShapeCells(layerRecipe.shape, layerRecipe.width, layerRecipe.height);
         for (auto& [x, y] : places) {
