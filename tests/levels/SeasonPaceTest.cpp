@@ -30,6 +30,7 @@ std::vector<LevelPace> KeptSeason()
         p.careful.moves = 40;
         p.careless.stuckRate = stuck + 0.1;
         p.careless.moves = 42;
+        p.inBetween.stuckRate = stuck + 0.05;
         p.opening = {{n, 0}};
         p.shapes = {"rect", "s" + std::to_string(n)};
         p.frozen = n >= 15 && n < 35;
@@ -63,12 +64,16 @@ TEST(SeasonPace, NamesEachBrokenRule)
          "level 15: the careful player is stuck 45% here, not under the 40% of the tenth level 20"},
         {"a breather too hard for the careful player", [&](auto& s) { at(s, 26).careful.stuckRate = 0.25; },
          "level 26: a breather with the careful player stuck 25%, not under 20%"},
-        {"no breather for the careless player", [&](auto& s) { at(s, 31).careless.stuckRate = 0.55; },
-         "level 31: no breather after the peak 30 for the careless player (55%, the peak 50%)"},
+        {"no breather for the careless player", [&](auto& s) { at(s, 31).careless.stuckRate = 0.40; },
+         "level 31: no breather after the peak 30 for the careless player (40%, the peak 50%)"},
         {"a long level", [&](auto& s) { at(s, 33).careless.moves = 95; },
          "level 33: 95.0 moves a play for the careless player, over 90"},
         {"a player the ad hole cannot save", [&](auto& s) { at(s, 17).careful.lostRate = 0.01; },
          "level 17: the ad hole leaves the careful player lost in 1% of plays"},
+        {"the player in between lost", [&](auto& s) { at(s, 18).inBetween.lostRate = 0.02; },
+         "level 18: the ad hole leaves the in-between player lost in 2% of plays"},
+        {"a breather only a little easier than its peak", [&](auto& s) { at(s, 36).inBetween.stuckRate = 0.25; },
+         "level 36: no breather after the peak 35 for the in-between player (25%, the peak 35%)"},
         {"the frozen screw early", [&](auto& s) { at(s, 12).frozen = true; },
          "level 12: the first frozen screw comes here, not at level 15"},
         {"no covered screw at all",

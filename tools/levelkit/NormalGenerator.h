@@ -27,6 +27,7 @@ struct LayerRecipe {
     double minStuck = 0.0;
     double maxStuck = -1.0;
     // Whose stuck rate that is: "careful", "careless", or the player in between when left out.
+    // A named player's layer that gives minShare must also meet minShare..maxShare.
     std::string player{};
     // Pieces that hold screws, each on a different misplaced screw (padlocks on any ordinary
     // cell): how many frozen screws and how thick their ice, covered screws, padlocked cells.

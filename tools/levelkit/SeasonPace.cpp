@@ -10,16 +10,17 @@
 namespace tw::levels {
 namespace {
 
-constexpr int kTaught = 14;        // levels that teach the base rule, kept as they are
-constexpr int kFrozenFrom = 15;    // the first frozen screw
-constexpr int kCoveredFrom = 35;   // the first covered screw
-constexpr int kPadlockFrom = 55;   // the first padlock
-constexpr int kPairsFrom = 75;     // two kinds of piece in one level
-constexpr int kAllThreeFrom = 120; // all three
-constexpr double kBreather = 0.20; // the careful player's stuck rate a breather stays under
-constexpr double kMaxMoves = 90.0; // moves per play, either player
-constexpr int kOpeningGap = 20;    // levels before an opening may come back
-constexpr int kLastHardestOf = 4;  // the last layer is the hardest in all but one level of this many
+constexpr int kTaught = 14;            // levels that teach the base rule, kept as they are
+constexpr int kFrozenFrom = 15;        // the first frozen screw
+constexpr int kCoveredFrom = 35;       // the first covered screw
+constexpr int kPadlockFrom = 55;       // the first padlock
+constexpr int kPairsFrom = 75;         // two kinds of piece in one level
+constexpr int kAllThreeFrom = 120;     // all three
+constexpr double kBreather = 0.20;     // the careful player's stuck rate a breather stays under
+constexpr double kBreatherDrop = 0.15; // how far under its peak a breather lies, for every player
+constexpr double kMaxMoves = 90.0;     // moves per play, any player
+constexpr int kOpeningGap = 20;        // levels before an opening may come back
+constexpr int kLastHardestOf = 4;      // the last layer is the hardest in all but one level of this many
 
 std::string Percent(double rate) { return Format("{0:0}%", rate * 100); }
 
@@ -31,6 +32,7 @@ struct Player {
 const Player kPlayers[] = {
     {"careful", [](const LevelPace& p) { return p.careful.stuckRate; }},
     {"careless", [](const LevelPace& p) { return p.careless.stuckRate; }},
+    {"in-between", [](const LevelPace& p) { return p.inBetween.stuckRate; }},
 };
 
 void Pieces(const std::vector<LevelPace>& levels, std::vector<std::string>& faults)
@@ -81,7 +83,7 @@ void Peaks(const std::vector<LevelPace>& levels, std::vector<std::string>& fault
                                peak % 10 == 0 ? "tenth level" : "peak", peak));
                 }
             }
-            if (peak < count && player.stuck(at(peak + 1)) >= top) {
+            if (peak < count && player.stuck(at(peak + 1)) > top - kBreatherDrop) {
                 faults.push_back(
                     Format("level {0}: no breather after the peak {1} for the {2} player ({3}, the peak {4})", peak + 1,
                            peak, player.name, Percent(player.stuck(at(peak + 1))), Percent(top)));
@@ -98,7 +100,8 @@ void Plays(const std::vector<LevelPace>& levels, std::vector<std::string>& fault
 {
     int judged = 0, lastHardest = 0;
     for (const LevelPace& p : levels) {
-        for (const auto& [name, measure] : {std::pair{"careful", &p.careful}, std::pair{"careless", &p.careless}}) {
+        for (const auto& [name, measure] : {std::pair{"careful", &p.careful}, std::pair{"careless", &p.careless},
+                                            std::pair{"in-between", &p.inBetween}}) {
             if (measure->moves > kMaxMoves) {
                 faults.push_back(Format("level {0}: {1:0.0} moves a play for the {2} player, over {3:0}", p.level,
                                         measure->moves, name, kMaxMoves));
@@ -157,6 +160,7 @@ LevelPace MeasurePace(int number, const MapClass& level, std::vector<std::string
     pace.level = number;
     pace.careless = MeasureLevel(level, Config::GameModel::Normal, plays, seed, BotStyle::Careless());
     pace.careful = MeasureLevel(level, Config::GameModel::Normal, plays, seed, BotStyle::Careful());
+    pace.inBetween = MeasureLevel(level, Config::GameModel::Normal, plays, seed);
     pace.shapes = std::move(shapes);
     if (!level.layers.empty()) {
         for (const MapItem& cell : level.layers.front().mapItems) {
