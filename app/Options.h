@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/platform/DateTime.h"
-#include "src/shell/GameOptions.h"
+#include "src/kit/GameOptions.h"
 
 #include <cstdint>
 #include <filesystem>

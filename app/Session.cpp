@@ -11,7 +11,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/services/LocalAnalytics.h"
-#include "src/shell/GameEntry.h"
+#include "src/top/GameEntry.h"
 
 #include <cstdio>
 

@@ -2,13 +2,11 @@
 #include "app/Harness.h"
 #include "app/Options.h"
 #include "app/Session.h"
-#include "src/shell/GameEntry.h"
-#ifdef TW_LEVEL_CHECKER
-#include "tools/levelkit/LevelCheck.h"
-#endif
-
+#include "src/top/GameEntry.h"
 #if defined(__EMSCRIPTEN__)
 #include "app/web/Page.h"
+#else
+#include "src/levelcheck/LevelCheck.h"
 #endif
 
 #include <cstdio>
@@ -20,10 +18,9 @@ namespace {
 using namespace tw;
 
 #if !defined(__EMSCRIPTEN__)
-// The authoring tool's Check runs the project's level checker where the build has one.
+// The authoring tool's Check runs the project's level checker.
 TTT::Checker LevelChecker()
 {
-#ifdef TW_LEVEL_CHECKER
     return [](const std::string& name, const std::string& text) {
         std::vector<std::string> lines;
         for (const auto& fault : levels::CheckLevelText(text, levels::KindFromFileName(name))) {
@@ -31,9 +28,6 @@ TTT::Checker LevelChecker()
         }
         return lines;
     };
-#else
-    return {};
-#endif
 }
 
 int Run(const Options& options)

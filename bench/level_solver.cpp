@@ -1,10 +1,10 @@
 // The level solver on the biggest shipped layer, on a full 16 x 16 puzzle group, and on 2000
 // seeded 8 x 7 layers with ice, covers and padlocks: all of them, and the one its search takes longest over.
+#include "src/levelcheck/PlayUnit.h"
+#include "src/levelcheck/Solver.h"
 #include "tools/levelkit/LevelFile.h"
-#include "tools/levelkit/PlayUnit.h"
 #include "tools/levelkit/PuzzleGenerator.h"
 #include "tools/levelkit/Scramble.h"
-#include "tools/levelkit/Solver.h"
 
 #include <benchmark/benchmark.h>
 

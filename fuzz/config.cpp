@@ -3,11 +3,11 @@
 // what the game computes from them may not overflow.
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
+#include "src/kit/AdsConfig.h"
 #include "src/profile/GameConfig.h"
 #include "src/screens/meta/BuyItemView.h"
 #include "src/screens/meta/DailyView.h"
 #include "src/screens/meta/SpinWheelView.h"
-#include "src/shell/AdsConfig.h"
 
 #include <unistd.h>
 

@@ -2,7 +2,7 @@
 // formatted and its line breaks replaced.
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "src/shell/LocalInit.h"
+#include "src/kit/LocalInit.h"
 
 #include <cstdint>
 #include <string_view>

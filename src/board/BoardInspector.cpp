@@ -67,7 +67,12 @@ json::Value BoardJson()
     out["needmatchTotal"] = b->needmatchTotal;
     out["isGameing"] = b->isGameing;
     out["isReady"] = b->isReady;
-    out["isGamePause"] = b->isGamePause;
+    out["isGamePause"] = b->IsPaused();
+    json::Value pausedFor = json::Value::array();
+    for (std::string_view reason : b->isGamePause.Names()) {
+        pausedFor.push_back(std::string(reason));
+    }
+    out["pausedFor"] = std::move(pausedFor);
     out["isAutoStep"] = b->isAutoStep;
     out["waitmoving"] = b->waitmoving;
     out["reviewCount"] = b->reviewCount;
@@ -147,7 +152,10 @@ InspectorReply TapCell(const std::vector<std::string>& args)
         return {false, "usage: tapcell X Y"};
     }
     MapManager* board = MapManager::instance;
-    MapBlocks* block = board ? board->GetBlock(x, y) : nullptr;
+    if (!board) {
+        return {false, "no board in this scene"};
+    }
+    MapBlocks* block = board->GetBlock(x, y);
     if (!block || !block->obj || block->obj->IsDestroying()) {
         return {false, "no cell " + args[0] + "," + args[1] + " in the group in play"};
     }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace tw {
 namespace {
@@ -15,6 +16,9 @@ constexpr std::array<const char*, ColourSymbols::Count> Palette = {
     "#D55E00", "#56B4E9", "#F0E442", "#009E73", "#CC79A7", "#1C1C1C",
     "#F4F4F4", "#E69F00", "#0072B2", "#7A4419", "#6E6E6E", "#2B2D8C",
 };
+
+// The pictures' true red never shares a board with vermillion, so it wears vermillion's symbol.
+constexpr std::array<std::pair<const char*, int>, 1> PictureColours = {{{"#F04440", 0}}};
 
 struct P {
     float x, y;
@@ -142,6 +146,11 @@ int ColourSymbols::IndexOf(std::string_view htmlColor)
     auto colour = ParseHtmlColor(std::string(htmlColor));
     if (!colour) {
         return -1;
+    }
+    for (const auto& [html, symbol] : PictureColours) {
+        if (*ParseHtmlColor(html) == *colour) {
+            return symbol;
+        }
     }
     int best = 0;
     float bestDistance = 1e9f;

@@ -149,11 +149,11 @@ void MapManager::ForceSwapTwo(MapBlocks* a, MapBlocks* b)
     StartCheckGameFinish();
 }
 
-void MapManager::LookHoleWithoutKey(MapBlocks* block, std::function<void()> completion)
+bool MapManager::LookHoleWithoutKey(MapBlocks* block, std::function<void()> completion)
 {
     // Frame steps add float error: 2 s after the last search counts as 2 s.
     if (Time::time - clickTime < SearchCooldown - 1e-3f) {
-        return;
+        return false;
     }
     clickTime = Time::time;
     // The Hint shows a whole move: the first free hole that a screw can go to, and that screw.
@@ -170,7 +170,7 @@ void MapManager::LookHoleWithoutKey(MapBlocks* block, std::function<void()> comp
         target = GetHoleWithOutKey();
     }
     if (!target) {
-        return;
+        return false;
     }
     waitmoving = true;
     WeakRef<MapManager> self(this);
@@ -190,6 +190,7 @@ void MapManager::LookHoleWithoutKey(MapBlocks* block, std::function<void()> comp
             completion();
         }
     });
+    return true;
 }
 
 void MapManager::Revivew()

@@ -70,7 +70,8 @@ void MapManager::ResetMap()
     ++buildEpoch_;
     waitmoving = false;
     idleTime = Time::time;
-    isAutoStep = isReady = isGamePause = isRevealing = false;
+    isAutoStep = isReady = isRevealing = false;
+    isGamePause.Clear();
     nowLayerIndex = nowGroupIndex = needmatchTotal = needmatch = clickCount = 0;
     reviewCount = host ? host->Tunable().ReviewCount : Tunables{}.ReviewCount;
     movex = {100000, -100000};
@@ -177,6 +178,7 @@ std::shared_ptr<MapBlocks> MapManager::CreateBlock(MapItem& cell, int layerIndex
 
     auto* item = piece->GetComponent<ScrewItem>();
     block->screwItem = item ? item : piece->AddComponent<ScrewItem>();
+    block->screwItem->board = this;
     WeakRef<MapManager> self(this);
     std::weak_ptr<MapBlocks> weakBlock = block;
     block->screwItem->Init(block->mapItem, [self, weakBlock] {

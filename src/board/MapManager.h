@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 #include "src/board/BlockMaps.h"
+#include "src/board/BoardControl.h"
 #include "src/board/BoardHost.h"
 #include "src/board/MapClass.h"
 #include "src/profile/Config.h"
@@ -20,7 +21,7 @@ class ScrewItem;
 
 // The board controller: owns the level in play, builds its pieces, applies moves, advances
 // layers and groups, decides win and loss, and carries out the aids.
-class MapManager : public Component {
+class MapManager : public Component, public BoardControl {
 public:
     static inline MapManager* instance = nullptr;
 
@@ -32,7 +33,8 @@ public:
     int needmatch = 0;
     bool isGameing = false;
     bool isReady = false;
-    bool isGamePause = false;
+    // Every reason the board is held still for; it runs while none holds.
+    PauseReasons isGamePause;
     bool isAutoStep = false;
     // The solved puzzle's whole picture is on show, every group as pixels.
     bool isRevealing = false;
@@ -63,6 +65,19 @@ public:
     // What the board asks of the game above it; the main scene wires it.
     WeakRef<BoardHost> host;
 
+    // What the screens may ask (the rest of it is below, under the design's names).
+    void Pause(PauseReason reason) override { isGamePause.Hold(reason); }
+    void Resume(PauseReason reason) override { isGamePause.Release(reason); }
+    bool IsPaused() const override { return static_cast<bool>(isGamePause); }
+    bool OpenLevel(Config::GameModel mode, int index) override;
+    BoardProgress Progress() const override;
+    const MapClass& Level() const override { return mapClass; }
+    void SetAutoStep(bool on) override { isAutoStep = on; }
+    bool IsAutoStep() const override { return isAutoStep; }
+    void RewardWatched() override { clickCount = 0; }
+    void NoteActivity() override;
+    float IdleSince() const override { return idleTime; }
+
     // Construction. InitMap returns false (and opens nothing) when the level file is missing
     // or unusable.
     bool InitMap(Config::GameModel mode, int index);
@@ -70,10 +85,10 @@ public:
     void CreatePuzzle();
     void ResetMap();
     void StatisticsGroup();
-    int GetNowGroup() const;
-    const MapLayer* GetLayerData() const;
+    int GetNowGroup() const override;
+    const MapLayer* GetLayerData() const override;
     LayerMap* GetMapLayer();
-    MapBlocks* GetBlock(int x, int y);
+    MapBlocks* GetBlock(int x, int y) override;
     void RefreshUI();
     // The level screen of the mode in play, or none.
     BoardScreen* Screen();
@@ -82,25 +97,25 @@ public:
     static std::string DealColor(const std::string& color);
 
     // Moves.
-    void ClickItem(MapBlocks* block, bool playerTap);
+    void ClickItem(MapBlocks* block, bool playerTap) override;
 
     // Progression and level end.
-    void ShowReview();
-    void ExitGame();
-    void Replay();
+    void ShowReview() override;
+    void ExitGame() override;
+    void Replay() override;
     void AlphaOldGroup(int g);
 
     // Aids.
-    MapBlocks* GetHoleWithOutKey();
-    MapBlocks* GetKeyByHoleColor(const std::string& color);
-    MapBlocks* GetDifferentKey();
-    MapBlocks* GetRainbow();
+    MapBlocks* GetHoleWithOutKey() override;
+    MapBlocks* GetKeyByHoleColor(const std::string& color) override;
+    MapBlocks* GetDifferentKey() override;
+    MapBlocks* GetRainbow() override;
     bool FindExchange(bool exchange);
     bool SwapAutoStep();
-    void SwapTwo();
+    void SwapTwo() override;
     void ForceSwapTwo(MapBlocks* a, MapBlocks* b);
-    void LookHoleWithoutKey(MapBlocks* block, std::function<void()> completion);
-    void Revivew();
+    bool LookHoleWithoutKey(MapBlocks* block, std::function<void()> completion) override;
+    void Revivew() override;
 
     // Frozen, covered and padlocked screws.
     // The blocks of the cells in play: the layer in play, or the group in play of a puzzle.

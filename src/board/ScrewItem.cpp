@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/gfx/ParticleBurst.h"
 #include "engine/gfx/ShapeSprites.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -32,11 +31,11 @@ void Show(SpriteRenderer* renderer, bool shown)
     }
 }
 
-BoardHost* Host() { return MapManager::instance ? MapManager::instance->host.Get() : nullptr; }
+BoardHost* HostOf(const MapManager* board) { return board ? board->host.Get() : nullptr; }
 
-void PlaySound(std::string_view name)
+void PlaySound(const MapManager* board, std::string_view name)
 {
-    if (BoardHost* host = Host()) {
+    if (BoardHost* host = HostOf(board)) {
         host->PlaySound(name);
     }
 }
@@ -145,14 +144,14 @@ void ScrewItem::RefreshMechanics()
 void ScrewItem::AnimChill()
 {
     MechanicView::On(gameObject()).AnimChill(mapitem->ice);
-    PlaySound("Button");
+    PlaySound(board, "Button");
 }
 
 void ScrewItem::AnimThaw()
 {
     MechanicView::On(gameObject()).AnimThaw();
     PlayParticle(Color{0.85f, 0.95f, 1, 1});
-    PlaySound("Unscrew");
+    PlaySound(board, "Unscrew");
 }
 
 void ScrewItem::AnimUncover()
@@ -164,28 +163,28 @@ void ScrewItem::AnimUncover()
             self->CheckCanAction();
         }
     });
-    PlaySound("Whoosh");
+    PlaySound(board, "Whoosh");
 }
 
 void ScrewItem::AnimUnlock()
 {
     MechanicView::On(gameObject()).AnimUnlock();
     PlayParticle(Color{0.8f, 0.8f, 0.82f, 1});
-    PlaySound("Screw");
+    PlaySound(board, "Screw");
 }
 
 void ScrewItem::AnimBlocked()
 {
     MechanicView::On(gameObject()).AnimShake();
     // Soft: the same tick the buttons make, not the screw's turn.
-    PlaySound("Button");
+    PlaySound(board, "Button");
 }
 
 void ScrewItem::SetSkin()
 {
     const int selected = DataCenter::instance ? DataCenter::instance->skin : 0;
     static const ISkin noSkins;
-    const BoardHost* host = Host();
+    const BoardHost* host = HostOf(board);
     for (const auto& skin : (host ? host->Skins() : noSkins).skins) {
         if (skin.index == selected) {
             if (keyAnimSR) {
@@ -318,7 +317,7 @@ void ScrewItem::AnimUp()
         Tweens::Scale(shadow->transform(), 1.45f, Turn);
         Tweens::MoveLocal(shadow->transform(), LiftedShadow, Turn);
     }
-    PlaySound("Screw");
+    PlaySound(board, "Screw");
     PlayParticle();
 }
 
@@ -336,7 +335,7 @@ void ScrewItem::AnimDown()
         Tweens::Scale(shadow->transform(), 1.0f, Turn);
         Tweens::MoveLocal(shadow->transform(), RestingShadow, Turn);
     }
-    PlaySound("Unscrew");
+    PlaySound(board, "Unscrew");
     PlayParticle();
 }
 
@@ -371,7 +370,7 @@ void ScrewItem::AnimFinish()
     } else {
         CheckCanAction();
     }
-    PlaySound("Unscrew");
+    PlaySound(board, "Unscrew");
     PlayParticle();
 }
 
@@ -403,14 +402,14 @@ void ScrewItem::AnimFly(float x, float y, float /*z*/, std::function<void()> com
         shadow->transform().SetLocalScale(Vec3::One());
         shadow->transform().SetLocalPosition(RestingShadow);
     }
-    PlaySound("Screw");
+    PlaySound(board, "Screw");
     // The screw sits back at rest for when it next shows.
     Tweens::Kill(keyTrans->gameObject());
     keyTrans->SetLocalPosition({0, 0, keyTrans->localPosition().z});
     WeakRef<GameObject> flying(copy);
     Tweens::NewSequence()
         .Append(Tweens::Move(copy->transform(), {piece.x, piece.y + LiftHeight, piece.z - 1}, 0.1f))
-        .AppendCallback([] { PlaySound("Whoosh"); })
+        .AppendCallback([owner = WeakRef<MapManager>(board)] { PlaySound(owner.Get(), "Whoosh"); })
         .Append(Tweens::Move(copy->transform(), {x, y, -1}, 0.3f))
         .LinkTo(copy->Token())
         .OnComplete([flying, completion = std::move(completion)] {
@@ -457,7 +456,7 @@ void ScrewItem::AnimRing()
 
 void ScrewItem::AnimWrong()
 {
-    PlaySound("Button");
+    PlaySound(board, "Button");
     if (!holeSR) {
         return;
     }
@@ -472,9 +471,8 @@ void ScrewItem::AnimWrong()
 
 void ScrewItem::OnTap()
 {
-    MapManager* board = MapManager::instance;
     if (board) {
-        board->idleTime = Time::time;
+        board->NoteActivity();
     }
     if (!canAction || (board && board->IsPointerOverUI())) {
         return;
@@ -486,13 +484,14 @@ void ScrewItem::OnTap()
         if (board && (!board->isReady || board->needmatch <= 0)) {
             return; // the layer is solved and about to go, and its spare hole with it
         }
-        BoardHost* host = Host();
+        BoardHost* host = HostOf(board);
         if (!host) {
             return;
         }
+        // The piece may be gone when the video ends (its layer cleared meanwhile); its board is not.
         WeakRef<ScrewItem> self(this);
-        host->ShowReward([self] {
-            if (MapManager* playing = MapManager::instance) {
+        host->ShowReward([self, owner = WeakRef<MapManager>(board)] {
+            if (MapManager* playing = owner.Get()) {
                 OpenWatchedAdHole(*playing, self.Get());
             }
         });

@@ -11,6 +11,7 @@
 namespace tw {
 
 class GameObject;
+class MapManager;
 class ParticleBurst;
 class SpriteRenderer;
 class Transform;
@@ -19,6 +20,8 @@ class Transform;
 class ScrewItem : public Component {
 public:
     std::shared_ptr<MapItem> mapitem;
+    // The board the piece sits on (it goes with it); none for a piece made alone.
+    MapManager* board = nullptr;
     Transform* keyTrans = nullptr;
     GameObject* shadow = nullptr;
     std::shared_ptr<Sprite> holeNormal;

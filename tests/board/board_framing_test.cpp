@@ -9,6 +9,7 @@
 #include "src/board/BoardFraming.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 using namespace tw;
@@ -246,5 +247,43 @@ TEST_F(FramingTest, EveryShippedPuzzlesFirstGroupFitsWholeAndCentred)
         DragCameraBy({5, 0});
         Engine::Get().Step();
         EXPECT_NEAR(View().x, before.x, 1e-3) << "a group that fits stays still";
+    }
+}
+
+// Puzzles cut into whole-row bands drew their holes at 53 canvas units on a phone, too small
+// to hit: every group, a part of its picture, fits whole with holes of at least 75.
+TEST_F(FramingTest, EveryShippedPuzzleGroupFitsWholeWithHolesLargeEnoughToTap)
+{
+    constexpr float SmallestHole = 75;
+    for (int puzzle = 1; std::filesystem::exists(std::filesystem::path(TW_SOURCE_DIR) /
+                                                 ("assets/maps/puzzle_" + std::to_string(puzzle) + ".json"));
+         ++puzzle) {
+        std::ifstream in(std::filesystem::path(TW_SOURCE_DIR) /
+                         ("assets/maps/puzzle_" + std::to_string(puzzle) + ".json"));
+        std::stringstream text;
+        text << in.rdbuf();
+        WriteLevel("puzzle_" + std::to_string(puzzle), text.str());
+        const auto level = ReadMapClass(text.str());
+        ASSERT_TRUE(level && !level->layers.empty()) << puzzle;
+        std::set<int> groups;
+        for (const MapItem& cell : level->layers[0].mapItems) {
+            groups.insert(cell.g);
+        }
+        for (int group : groups) {
+            SCOPED_TRACE("puzzle " + std::to_string(puzzle) + ", group " + std::to_string(group));
+            Prefs::Instance().SetString("ipuzzle", "{\"puzzles\":[{\"id\":" + std::to_string(puzzle - 1) +
+                                                       ",\"g\":" + std::to_string(group) + ",\"cp\":false}]}");
+            DataCenter::Init();
+            Open(Config::GameModel::Puzzle, puzzle);
+            Settle();
+            ASSERT_EQ(board->GetNowGroup(), group);
+            Engine::Get().StepSeconds(BoardFraming::LayerChange);
+            const BlockMap* cells = board->GetMapLayer()->Find(group);
+            ASSERT_NE(cells, nullptr);
+            EXPECT_GE(HoleCanvasSize(), SmallestHole);
+            for (const auto& [key, block] : *cells) {
+                EXPECT_TRUE(InView(*block)) << "cell " << key << " is cut off";
+            }
+        }
     }
 }

@@ -239,12 +239,12 @@ TEST_F(InterruptTest, APauseInTheLastSecondHoldsTheWinAndLeavingClosesTheResults
         const int closings = host.resultClosings;
         Move(0, 0, 1, 0);
         Engine::Get().StepSeconds(c.pauseAfter);
-        board->isGamePause = true;
+        board->Pause(PauseReason::Settings);
         Engine::Get().StepSeconds(3);
         EXPECT_EQ(complete->shows, shown) << "no win behind the pause dialog";
         switch (c.then) {
         case Then::Resume:
-            board->isGamePause = false;
+            board->Resume(PauseReason::Settings);
             Engine::Get().StepSeconds(1);
             EXPECT_EQ(complete->shows, shown + 1) << "the held win comes once play resumes";
             continue;

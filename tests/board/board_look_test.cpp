@@ -156,10 +156,10 @@ TEST_F(BoardTest, APauseDuringThePictureRevealHoldsTheWinDialogBackUntilPlayResu
         Engine::Get().Step();
     }
     ASSERT_TRUE(board->isRevealing);
-    board->isGamePause = true;
+    board->Pause(PauseReason::Settings);
     Engine::Get().StepSeconds(3);
     EXPECT_EQ(complete->shows, 0) << "not over the pause dialog";
-    board->isGamePause = false;
+    board->Resume(PauseReason::Settings);
     Engine::Get().StepSeconds(0.1);
     EXPECT_EQ(complete->shows, 1);
 }

@@ -1,8 +1,8 @@
-#include "tools/levelkit/LevelCheck.h"
+#include "src/levelcheck/LevelCheck.h"
+#include "src/levelcheck/Solver.h"
 #include "tools/levelkit/LevelFile.h"
 #include "tools/levelkit/NormalGenerator.h"
 #include "tools/levelkit/PuzzleGenerator.h"
-#include "tools/levelkit/Solver.h"
 
 #include <gtest/gtest.h>
 
@@ -179,9 +179,48 @@ TEST(PuzzleGenerator, EveryGroupCarriesThePiecesAskedFor)
     }
 }
 
+// The ad hole is framed with its group: an empty spot inside the group's frame beats one
+// nearer its middle that would make the whole group smaller on the phone.
+TEST(PuzzleGenerator, TheAdHoleSitsInsideItsGroupsFrameWhenThereIsRoom)
+{
+    const auto picture = ParsePicture(R"(R red
+K black
+W white
+B blue
+S sky
+.......
+RKWRKWR
+RBSWSB.
+KWRKWRK
+groups
+.......
+0000000
+011111.
+0000000
+)");
+    ASSERT_TRUE(picture);
+    const MapClass level = GeneratePuzzle(*picture, {1, "frame", 2, 4, 0.0, 1.0});
+    ASSERT_EQ(level.layers.size(), 1u);
+    EXPECT_TRUE(CheckLevel(level, Config::GameModel::Puzzle).empty());
+    const auto& cells = level.layers[0].mapItems;
+    const auto ad = std::find_if(cells.begin(), cells.end(), [](const MapItem& c) { return c.t == 1 && c.g == 0; });
+    ASSERT_NE(ad, cells.end());
+    EXPECT_EQ(std::pair(ad->x, ad->y), std::pair(6, 1)) << "not the spot above the middle, outside the frame";
+}
+
+// A part of a picture is played as a choice between colours: two are not enough.
+TEST(PuzzleGenerator, RefusesAMarkedGroupOfTwoColours)
+{
+    const auto picture = ParsePicture("K black\nR red\nW white\nKRKRKR\nKRWKRW\ngroups\n000000\n111111\n");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(GeneratePuzzle(*picture, {1, "two", 2, 4, 0.0, 1.0}).layers.empty());
+}
+
 TEST(PuzzleGenerator, RejectsBrokenPictures)
 {
     std::string error;
+    EXPECT_FALSE(ParsePicture("R red\nV vermillion\nRV\n", &error));
+    EXPECT_EQ(error, "\"red\" and \"vermillion\" are too alike to share a picture");
     EXPECT_FALSE(ParsePicture("R red\nRR\nR\n", &error));
     EXPECT_EQ(error, "row 1 is 1 wide, not 2");
     EXPECT_FALSE(ParsePicture("R crimson\nRR\n", &error));

@@ -1,4 +1,4 @@
-#include "tools/levelkit/LevelCheck.h"
+#include "src/levelcheck/LevelCheck.h"
 #include "tools/levelkit/LevelFile.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tools/levelkit/Palette.h"
+#include "src/levelcheck/Palette.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,27 @@ TEST(Palette, EveryTwoColoursStayApartForEveryVision)
     for (const TooAlike& pair : FindTooAlike(all)) {
         ADD_FAILURE() << pair.first << " " << pair.second << " " << VisionName(pair.vision) << " " << pair.distance;
     }
+}
+
+// A picture's red must read red, not orange, and stay apart from everything it may meet: every
+// palette colour but the one it stands in for.
+TEST(Palette, APictureColourStaysApartFromEveryColourItMayMeet)
+{
+    for (const PictureColor& colour : kPictureColours) {
+        ASSERT_TRUE(FindPaletteColor(colour.insteadOf)) << colour.name;
+        EXPECT_EQ(FindPaletteColor(colour.name)->html, std::string(colour.html));
+        for (const PaletteColor& other : kPalette) {
+            if (std::string(other.name) == colour.insteadOf) {
+                continue;
+            }
+            for (const TooAlike& pair : FindTooAlike({colour.html, other.html})) {
+                ADD_FAILURE() << colour.name << " " << other.name << " " << VisionName(pair.vision) << " "
+                              << pair.distance;
+            }
+        }
+    }
+    const Color red = *ParseHtmlColor(FindPaletteColor("red")->html);
+    EXPECT_GT(red.r, 2 * red.g) << "red, not orange";
 }
 
 TEST(Palette, Ciede2000MatchesPublishedPairs)

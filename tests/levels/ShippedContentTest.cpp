@@ -1,10 +1,10 @@
-#include "tools/levelkit/LevelCheck.h"
+#include "src/levelcheck/LevelCheck.h"
+#include "src/levelcheck/PlayUnit.h"
+#include "src/levelcheck/Solver.h"
 #include "tools/levelkit/LevelFile.h"
-#include "tools/levelkit/PlayerBot.h"
 #include "tools/levelkit/NormalGenerator.h"
-#include "tools/levelkit/PlayUnit.h"
+#include "tools/levelkit/PlayerBot.h"
 #include "tools/levelkit/PuzzleGenerator.h"
-#include "tools/levelkit/Solver.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +197,17 @@ TEST(ShippedContent, PuzzlesArePicturesInThreeToSixGroups)
     }
 }
 
+// Whole-row bands of two colours left most moves without a choice: every group is a part of its
+// picture with three colours or more.
+TEST(ShippedContent, EveryPuzzleGroupHasThreeColoursOrMore)
+{
+    for (int n = 1; n <= CountFiles("puzzle_"); ++n) {
+        for (const PlayUnit& group : PlayUnits(Load("puzzle_" + std::to_string(n)), Config::GameModel::Puzzle)) {
+            EXPECT_GE(ColoursOf(group.cells).size(), 3u) << n << " group " << group.group;
+        }
+    }
+}
+
 // The files are what the committed recipes make; a hand edit would be lost on regeneration.
 TEST(ShippedContent, FilesComeFromTheirRecipes)
 {
@@ -214,7 +225,6 @@ TEST(ShippedContent, FilesComeFromTheirRecipes)
     const auto puzzles = json::Read<PuzzleRecipeBook>(
         ReadTextFile(kRoot / "tools/levelgen/recipes/puzzles.json").value_or(""));
     ASSERT_TRUE(puzzles);
-    // The first picture is cut into bands, the last one marks its groups.
     for (const PuzzleRecipe& recipe : {puzzles->puzzles.front(), puzzles->puzzles.back()}) {
         const auto picture = ParsePicture(
             ReadTextFile(kRoot / "tools/levelgen/pictures" / recipe.picture).value_or(""));

@@ -1,4 +1,4 @@
-#include "tools/levelkit/Solver.h"
+#include "src/levelcheck/Solver.h"
 
 #include "src/board/BoardRules.h"
 #include "tests/support/HeldCells.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "src/kit/LogicManager.h"
+#include "src/kit/ViewManager.h"
 #include "src/screens/level/GameNormalView.h"
 #include "src/screens/level/GamePuzzleView.h"
-#include "src/shell/GameBoardHost.h"
-#include "src/shell/LogicManager.h"
-#include "src/shell/ViewManager.h"
+#include "src/top/GameBoardHost.h"
 #include "tests/board/BoardFixture.h"
 
 namespace tw::test {
@@ -35,6 +35,8 @@ protected:
         home = AddDialog("HomeView", &manager->homeView);
         manager->gameNormalView = normalView;
         manager->gamePuzzleView = puzzleView;
+        normalView->board = board;
+        puzzleView->board = board;
     }
 
     RecordingView* AddDialog(const char* name, ViewBase** slot)

@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/SoundManager.h"
 #include "src/screens/meta/HomeView.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/SoundManager.h"
 #include "tests/screens/BoardScreensFixture.h"
 #include "tests/screens/ScreenButtons.h"
 

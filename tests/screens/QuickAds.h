@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/LocalAdsProvider.h"
-#include "src/shell/AdManager.h"
+#include "src/kit/AdManager.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "src/shell/SoundManager.h"
+#include "src/kit/SoundManager.h"
 
 #include <gtest/gtest.h>
 

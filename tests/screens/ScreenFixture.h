@@ -14,17 +14,17 @@
 #include "engine/ui/Text.h"
 #include "src/board/BoardObjects.h"
 #include "src/board/MapManager.h"
+#include "src/kit/AdManager.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/LogicManager.h"
+#include "src/kit/SoundManager.h"
+#include "src/kit/ViewManager.h"
 #include "src/profile/DataCenter.h"
 #include "src/screens/level/GameNormalView.h"
 #include "src/screens/level/LevelCompleteView.h"
 #include "src/screens/level/LevelFailView.h"
 #include "src/screens/level/LevelReviveView.h"
-#include "src/shell/AdManager.h"
-#include "src/shell/GameBoardHost.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/LogicManager.h"
-#include "src/shell/SoundManager.h"
-#include "src/shell/ViewManager.h"
+#include "src/top/GameBoardHost.h"
 #include "tests/screens/QuickAds.h"
 #include "tests/screens/ScreenButtons.h"
 #include "tests/support/GameWorldFixture.h"
@@ -82,6 +82,9 @@ protected:
         views->levelReviveView = revive;
         views->homeView = home;
         views->settingView = settings;
+        for (ViewBase* view : std::initializer_list<ViewBase*>{normal, complete, fail, revive, home, settings}) {
+            view->board = board;
+        }
         for (ViewBase* view : {static_cast<ViewBase*>(normal), static_cast<ViewBase*>(complete),
                                static_cast<ViewBase*>(fail), static_cast<ViewBase*>(revive)}) {
             view->gameObject().SetActive(false);

@@ -3,8 +3,8 @@
 #include "BoardScreensFixture.h"
 
 #include "engine/input/Input.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/Tips.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/Tips.h"
 #include "tests/platform/LogCapture.h"
 
 using namespace tw;

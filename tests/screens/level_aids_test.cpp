@@ -1,6 +1,6 @@
 #include "ScreenFixture.h"
 
-#include "src/shell/Tips.h"
+#include "src/kit/Tips.h"
 #include "tests/platform/LogCapture.h"
 
 using namespace tw;

@@ -1,7 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "engine/ui/Image.h"
-#include "src/screens/level/CoinBurst.h"
+#include "src/kit/CoinBurst.h"
 #include "src/screens/level/ConfettiShower.h"
 
 using namespace tw;

@@ -14,10 +14,10 @@ TEST_F(ScreenTest, LevelTimerShowsOneSecondShortAtOnceAndLosesAfterFiveUnpausedM
     Play(1);
     EXPECT_EQ(TextOf(normal->timeoutTxt), "04:59");
     StepSeconds(0.5);
-    board->isGamePause = true;
+    board->Pause(PauseReason::Settings);
     StepSeconds(40);
     EXPECT_EQ(TextOf(normal->timeoutTxt), "04:59") << "a paused level keeps its time";
-    board->isGamePause = false;
+    board->Resume(PauseReason::Settings);
     board->isReady = false;
     StepSeconds(40);
     EXPECT_EQ(TextOf(normal->timeoutTxt), "04:59") << "a board being rebuilt keeps its time";
@@ -46,10 +46,10 @@ TEST_F(ScreenTest, OutOfMovesCountdownShowsElevenAtOnceAndStandsStillWhilePaused
     normal->ShowMoveOut(true);
     EXPECT_EQ(TextOf(normal->outmovesTxt), "11s");
     StepSeconds(0.5);
-    board->isGamePause = true;
+    board->Pause(PauseReason::Settings);
     StepSeconds(20);
     EXPECT_EQ(TextOf(normal->outmovesTxt), "11s");
-    board->isGamePause = false;
+    board->Resume(PauseReason::Settings);
     StepSeconds(3);
     EXPECT_EQ(TextOf(normal->outmovesTxt), "8s");
     EXPECT_FLOAT_EQ(normal->outmoves->localScale().x, 1) << "the notice has popped up";
@@ -96,10 +96,10 @@ TEST_F(ScreenTest, AutoStepBadgeCountsFifteenDownToOneWithItsRingThenGoes)
         fills.push_back(normal->btnAutoProgress->fillAmount());
         if (second == 4) {
             // A pause holds the prop where it is.
-            board->isGamePause = true;
+            board->Pause(PauseReason::Settings);
             StepSeconds(10);
             EXPECT_EQ(TextOf(normal->btnAutoProgressTxt), "10");
-            board->isGamePause = false;
+            board->Resume(PauseReason::Settings);
         }
         StepSeconds(1);
     }

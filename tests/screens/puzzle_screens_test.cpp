@@ -60,6 +60,7 @@ protected:
         gallery = PuzzlesView::Build(canvas);
         views->gamePuzzleView = puzzle;
         views->puzzlesView = gallery;
+        puzzle->board = board;
         puzzle->gameObject().SetActive(false);
         gallery->gameObject().SetActive(false);
     }

@@ -1,9 +1,9 @@
 #include "ScreenFixture.h"
 
+#include "src/kit/Tips.h"
+#include "src/kit/ui/UiKit.h"
 #include "src/screens/meta/BuyItemView.h"
 #include "src/screens/meta/PropItem.h"
-#include "src/shell/Tips.h"
-#include "src/shell/ui/UiKit.h"
 
 using namespace tw;
 using namespace tw::test;
@@ -25,6 +25,7 @@ protected:
         LocalInit::Init(SystemLanguage::English, true);
         shop = BuyItemView::Build(&normal->gameObject().parentObject()->transform());
         views->buyItemView = shop;
+        shop->board = board;
         shop->gameObject().SetActive(false);
         shop->swapList = {Offer{3, 50, false}, Offer{1, 0, true}};
         shop->autoList = {Offer{3, 150, false}, Offer{1, 0, true}};

@@ -4,9 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/board/PieceArt.h"
+#include "src/kit/TaskManager.h"
+#include "src/kit/Tips.h"
 #include "src/screens/meta/SkinsView.h"
-#include "src/screens/meta/TaskManager.h"
-#include "src/shell/Tips.h"
 #include "tests/screens/QuickAds.h"
 
 #include <memory>

@@ -4,8 +4,8 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "src/screens/level/CoinBurst.h"
-#include "src/screens/meta/TaskManager.h"
+#include "src/kit/CoinBurst.h"
+#include "src/kit/TaskManager.h"
 #include "src/screens/meta/TaskView.h"
 
 using namespace tw;

@@ -1,14 +1,14 @@
 // The level authoring tool: how Save renumbers the first layer, what it writes and where, and
 // what Check reports.
 #include "engine/core/Engine.h"
+#include "engine/platform/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/platform/Resources.h"
+#include "src/kit/LocalInit.h"
 #include "src/screens/level/TTT.h"
-#include "src/shell/LocalInit.h"
 #include "tests/platform/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -12,8 +12,8 @@
 #include "engine/services/LocalAnalytics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIQuery.h"
-#include "src/shell/AdManager.h"
-#include "src/shell/AnalyticsReporter.h"
+#include "src/kit/AdManager.h"
+#include "src/kit/AnalyticsReporter.h"
 #include "tests/support/GameWorldFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "tests/services/AdsFixture.h"
 
 #include "engine/platform/Inspector.h"
-#include "src/shell/LocalInit.h"
+#include "src/kit/LocalInit.h"
 #include "tests/platform/LogCapture.h"
 
 #include <algorithm>

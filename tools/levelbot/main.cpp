@@ -3,10 +3,10 @@
 // one Markdown row per level; --chart also draws both players' stuck rates per level, and
 // --pace lists where the normal season leaves its pace (exit status 1 when it does).
 #include "engine/core/Format.h"
+#include "src/levelcheck/PlayUnit.h"
 #include "tools/levelkit/DifficultyChart.h"
 #include "tools/levelkit/LevelFile.h"
 #include "tools/levelkit/NormalGenerator.h"
-#include "tools/levelkit/PlayUnit.h"
 #include "tools/levelkit/PlayerBot.h"
 #include "tools/levelkit/SeasonPace.h"
 

@@ -1,6 +1,6 @@
 // levelcheck [--normal | --puzzle] FILE_OR_FOLDER...
 // Checks level files; prints one line per fault and exits 1 when there is any.
-#include "tools/levelkit/LevelCheck.h"
+#include "src/levelcheck/LevelCheck.h"
 #include "tools/levelkit/LevelFile.h"
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "src/levelcheck/Palette.h"
+#include "src/levelcheck/Solver.h"
 #include "tools/levelkit/LevelFile.h"
-#include "tools/levelkit/Palette.h"
 #include "tools/levelkit/PlayerBot.h"
 #include "tools/levelkit/Scramble.h"
-#include "tools/levelkit/Solver.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "tools/levelkit/PlayerBot.h"
 
 #include "src/board/BoardRules.h"
-#include "tools/levelkit/ScrewTally.h"
+#include "src/levelcheck/ScrewTally.h"
 
 #include <algorithm>
 #include <numeric>

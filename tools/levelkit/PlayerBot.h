@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/board/MapClass.h"
-#include "tools/levelkit/PlayUnit.h"
+#include "src/levelcheck/PlayUnit.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,10 +2,10 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "src/levelcheck/Palette.h"
+#include "src/levelcheck/Solver.h"
 #include "tools/levelkit/LevelFile.h"
-#include "tools/levelkit/Palette.h"
 #include "tools/levelkit/Scramble.h"
-#include "tools/levelkit/Solver.h"
 
 #include <algorithm>
 #include <functional>
@@ -37,8 +37,9 @@ const std::vector<std::function<long(const Place&)>>& BandOrders()
     return orders;
 }
 
-// A band plays well when it has a second colour with enough screws to move.
-bool Playable(const std::vector<Place>& band)
+// A band plays well when it has `colours` colours or more, with enough screws besides the
+// commonest one to move.
+bool Playable(const std::vector<Place>& band, std::size_t colours)
 {
     std::map<std::string, int> counts;
     for (const Place& p : band) {
@@ -49,7 +50,7 @@ bool Playable(const std::vector<Place>& band)
         biggest = std::max(biggest, n);
     }
     const int others = static_cast<int>(band.size()) - biggest;
-    return counts.size() >= 2 && others >= std::max(3, static_cast<int>(band.size()) / 6);
+    return counts.size() >= colours && others >= std::max(3, static_cast<int>(band.size()) / 6);
 }
 
 std::vector<std::vector<Place>> CutBands(const std::vector<Place>& places, int groups)
@@ -62,7 +63,7 @@ std::vector<std::vector<Place>> CutBands(const std::vector<Place>& places, int g
         for (std::size_t i = 0; i < sorted.size(); ++i) {
             bands[i * groups / sorted.size()].push_back(sorted[i]);
         }
-        if (std::all_of(bands.begin(), bands.end(), Playable)) {
+        if (std::all_of(bands.begin(), bands.end(), [](const auto& band) { return Playable(band, 2); })) {
             return bands;
         }
     }
@@ -70,7 +71,7 @@ std::vector<std::vector<Place>> CutBands(const std::vector<Place>& places, int g
 }
 
 // The picture's own groups in the order of their digits; nothing when one of them cannot be
-// played.
+// played. A part of a picture is given three colours at least, so that its moves are choices.
 std::vector<std::vector<Place>> MarkedGroups(const Picture& picture, const std::vector<Place>& places)
 {
     std::map<char, std::vector<Place>> byMark;
@@ -79,7 +80,7 @@ std::vector<std::vector<Place>> MarkedGroups(const Picture& picture, const std::
     }
     std::vector<std::vector<Place>> groups;
     for (auto& [mark, group] : byMark) {
-        if (!Playable(group)) {
+        if (!Playable(group, 3)) {
             return {};
         }
         groups.push_back(std::move(group));
@@ -166,6 +167,15 @@ std::optional<Picture> ParsePicture(std::string_view text, std::string* error)
     if (picture.rows.empty()) {
         return fail("no grid");
     }
+    for (const PictureColor& colour : kPictureColours) {
+        const auto named = [&](const char* name) {
+            return std::find(picture.colours.begin(), picture.colours.end(), FindPaletteColor(name)->html) !=
+                   picture.colours.end();
+        };
+        if (named(colour.name) && named(colour.insteadOf)) {
+            return fail(Format("\"{0}\" and \"{1}\" are too alike to share a picture", colour.name, colour.insteadOf));
+        }
+    }
     picture.height = static_cast<int>(picture.rows.size());
     picture.width = static_cast<int>(picture.rows[0].size());
     if (inGroups) {
@@ -205,7 +215,8 @@ MapClass GeneratePuzzle(const Picture& picture, const PuzzleRecipe& recipe)
         return level;
     }
     if (bands.empty()) {
-        Log::Error(Format("levelgen: puzzle {0}: a marked group has too few screws of a second colour",
+        Log::Error(Format("levelgen: puzzle {0}: a marked group has fewer than three colours, or too few screws "
+                          "besides its commonest one",
                           recipe.puzzle));
         return level;
     }
@@ -218,7 +229,12 @@ MapClass GeneratePuzzle(const Picture& picture, const PuzzleRecipe& recipe)
         });
         std::vector<MapItem> base;
         double cx = 0, cy = 0;
+        int left = band.front().x, right = left, bottom = band.front().y, top = bottom;
         for (const Place& p : band) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            bottom = std::min(bottom, p.y);
+            top = std::max(top, p.y);
             MapItem cell;
             cell.x = p.x;
             cell.y = p.y;
@@ -231,7 +247,8 @@ MapClass GeneratePuzzle(const Picture& picture, const PuzzleRecipe& recipe)
         cx /= static_cast<double>(band.size());
         cy /= static_cast<double>(band.size());
 
-        const int free = std::clamp(static_cast<int>(band.size()) / 20, 1, 3);
+        // Two free holes at least: behind a single one every move is of its colour, no choice.
+        const int free = std::clamp(static_cast<int>(band.size()) / 12, 2, 4);
         std::vector<MapItem> best;
         double bestMiss = std::numeric_limits<double>::max();
         for (int attempt = 0; attempt < kAttempts && bestMiss > 0.0; ++attempt) {
@@ -258,13 +275,16 @@ MapClass GeneratePuzzle(const Picture& picture, const PuzzleRecipe& recipe)
             Log::Error(Format("levelgen: puzzle {0} group {1}: no clearable scramble found", recipe.puzzle, g));
         }
 
-        // The revive opens the group's ad hole; it sits on the empty spot nearest the group.
+        // The revive opens the group's ad hole. The board frames the whole group with it, so it
+        // sits on the empty spot that widens the group's frame least, the nearest of those.
         std::optional<std::pair<int, int>> spot;
-        double nearest = std::numeric_limits<double>::max();
+        std::pair<int, double> nearest{std::numeric_limits<int>::max(), 0.0};
         for (const auto& place : empty) {
+            const int widening = std::max(0, left - place.first) + std::max(0, place.first - right) +
+                                 std::max(0, bottom - place.second) + std::max(0, place.second - top);
             const double d = (place.first - cx) * (place.first - cx) + (place.second - cy) * (place.second - cy);
-            if (!adTaken.count(place) && d < nearest) {
-                nearest = d;
+            if (!adTaken.count(place) && std::pair{widening, d} < nearest) {
+                nearest = {widening, d};
                 spot = place;
             }
         }
@@ -280,10 +300,16 @@ MapClass GeneratePuzzle(const Picture& picture, const PuzzleRecipe& recipe)
         layer.mapItems.insert(layer.mapItems.end(), best.begin(), best.end());
     }
     const auto used = ColoursOf(layer.mapItems);
-    for (const PaletteColor& colour : kPalette) {
-        if (std::find(used.begin(), used.end(), colour.html) != used.end()) {
-            layer.colors.push_back(colour.html);
+    auto list = [&](const char* html) {
+        if (std::find(used.begin(), used.end(), html) != used.end()) {
+            layer.colors.emplace_back(html);
         }
+    };
+    for (const PaletteColor& colour : kPalette) {
+        list(colour.html);
+    }
+    for (const PictureColor& colour : kPictureColours) {
+        list(colour.html);
     }
     level.layers.push_back(std::move(layer));
     return level;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "src/board/BoardRules.h"
-#include "tools/levelkit/PlayUnit.h"
+#include "src/levelcheck/PlayUnit.h"
 
 #include <algorithm>
 #include <map>

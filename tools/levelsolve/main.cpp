@@ -2,9 +2,9 @@
 // For every layer (normal) or group (puzzle): can it be cleared without the ad hole, how, and
 // how hard is it. --table prints one Markdown row per file instead.
 #include "engine/core/Format.h"
+#include "src/levelcheck/PlayUnit.h"
+#include "src/levelcheck/Solver.h"
 #include "tools/levelkit/LevelFile.h"
-#include "tools/levelkit/PlayUnit.h"
-#include "tools/levelkit/Solver.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -4,13 +4,12 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
-#include "src/board/MapManager.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/LogicManager.h"
+#include "src/kit/SoundManager.h"
+#include "src/kit/Tips.h"
+#include "src/kit/ViewManager.h"
 #include "src/screens/level/TutorialsGame.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/LogicManager.h"
-#include "src/shell/SoundManager.h"
-#include "src/shell/Tips.h"
-#include "src/shell/ViewManager.h"
 
 #include <algorithm>
 
@@ -43,11 +42,11 @@ bool GameNormalView::InitMap(int index)
         timeoutTxt->SetText(ClockText(LogicManager::Tunable().NormalTimeOut * 60));
         ShowHurry(false, false);
     }
-    MapManager* board = MapManager::instance;
-    if (!board) {
+    BoardControl* control = Board("level " + std::to_string(index));
+    if (!control) {
         return false;
     }
-    if (!board->InitMap(Config::GameModel::Normal, index)) {
+    if (!control->OpenLevel(Config::GameModel::Normal, index)) {
         // A level missing from this build: back home rather than an empty board.
         if (Tips::single) {
             Tips::single->ShowTip(LocalInit::Get("LevelUnavailable"));
@@ -56,26 +55,25 @@ bool GameNormalView::InitMap(int index)
         Hide();
         return false;
     }
-    board->CreateNormal();
     return true;
 }
 
 void GameNormalView::RefreshUI()
 {
     LevelViewBase::RefreshUI();
-    const MapManager* board = MapManager::instance;
-    if (!layerCounter || !board) {
+    const BoardControl* control = board.Get();
+    if (!layerCounter || !control) {
         return;
     }
-    const int total = static_cast<int>(board->mapClass.layers.size());
-    layerCounter->SetText(
-        total > 0 ? Format(LocalInit::Get("LayerCounter"), std::min(board->nowLayerIndex + 1, total), total) : "");
+    const int total = static_cast<int>(control->Level().layers.size());
+    const int layer = control->Progress().nowLayerIndex + 1;
+    layerCounter->SetText(total > 0 ? Format(LocalInit::Get("LayerCounter"), std::min(layer, total), total) : "");
 }
 
 void GameNormalView::OnMapInited()
 {
-    if (tutorialsGame) {
-        tutorialsGame->Step1();
+    if (TutorialsGame* guide = Guide()) {
+        guide->Step1();
     }
     OfferMechanicCard();
     StartTimer();
@@ -88,15 +86,24 @@ void GameNormalView::StartTimer()
     StartRoutine("TimeOut", TimeOut());
 }
 
+TutorialsGame* GameNormalView::Guide()
+{
+    if (tutorialsGame) {
+        tutorialsGame->board = board;
+    }
+    return tutorialsGame;
+}
+
 void GameNormalView::ShowTutorials(int step)
 {
-    if (!tutorialsGame) {
+    TutorialsGame* guide = Guide();
+    if (!guide) {
         return;
     }
     if (step == 1) {
-        tutorialsGame->Step1();
+        guide->Step1();
     } else if (step == 2) {
-        tutorialsGame->Step2();
+        guide->Step2();
     }
 }
 
@@ -121,14 +128,13 @@ Routine GameNormalView::TimeOut()
 {
     int count = LogicManager::Tunable().NormalTimeOut * 60;
     for (;;) {
-        MapManager* board = MapManager::instance;
         if (count <= 0) {
-            if (board) {
-                board->ShowReview();
+            if (BoardControl* control = Board("the revive offer")) {
+                control->ShowReview();
             }
             co_return;
         }
-        const bool running = board && !board->isGamePause && board->isReady;
+        const bool running = Counting();
         if (running) {
             --count;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gfx/Color.h"
+#include "src/kit/NumberedLevelScreen.h"
 #include "src/screens/level/LevelViewBase.h"
 
 namespace tw {
@@ -8,7 +9,7 @@ namespace tw {
 class TutorialsGame;
 
 // The screen around a numbered level: title, progress, level timer, aids.
-class GameNormalView : public LevelViewBase {
+class GameNormalView : public LevelViewBase, public NumberedLevelScreen {
 public:
     static inline GameNormalView* instance = nullptr;
     Text* timeoutTxt = nullptr;
@@ -19,7 +20,7 @@ public:
     // Lays the screen out under the UI canvas; the main scene hides it until a level opens.
     static GameNormalView* Build(Transform* canvas);
 
-    void Show(int index);
+    void Show(int index) override;
     // False when the level cannot be opened: the player is taken home with a message.
     bool InitMap(int index);
     void RefreshUI() override;
@@ -36,6 +37,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The tutorial's guide, handed this screen's board.
+    TutorialsGame* Guide();
     Routine TimeOut();
     void ShowHurry(bool hurry, bool beat);
 };

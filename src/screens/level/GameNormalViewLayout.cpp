@@ -2,10 +2,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "src/kit/ui/UiKit.h"
 #include "src/screens/level/GameNormalView.h"
 #include "src/screens/level/LevelScreenLayout.h"
 #include "src/screens/level/TutorialLayout.h"
-#include "src/shell/ui/UiKit.h"
 
 namespace tw {
 

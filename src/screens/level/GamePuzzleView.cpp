@@ -2,12 +2,11 @@
 
 #include "engine/core/SingleInstance.h"
 #include "engine/ui/Image.h"
-#include "src/board/MapManager.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/SoundManager.h"
+#include "src/kit/Tips.h"
+#include "src/kit/ViewManager.h"
 #include "src/screens/level/PuzzlePicture.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/SoundManager.h"
-#include "src/shell/Tips.h"
-#include "src/shell/ViewManager.h"
 
 namespace tw {
 
@@ -33,11 +32,11 @@ bool GamePuzzleView::InitMap(int index)
     if (miniImage) {
         miniImage->SetColor(Color::Clear());
     }
-    MapManager* board = MapManager::instance;
-    if (!board) {
+    BoardControl* control = Board("puzzle " + std::to_string(index));
+    if (!control) {
         return false;
     }
-    if (!board->InitMap(Config::GameModel::Puzzle, index)) {
+    if (!control->OpenLevel(Config::GameModel::Puzzle, index)) {
         if (Tips::single) {
             Tips::single->ShowTip(LocalInit::Get("LevelUnavailable"));
         }
@@ -45,7 +44,6 @@ bool GamePuzzleView::InitMap(int index)
         Hide();
         return false;
     }
-    board->CreatePuzzle();
     return true;
 }
 
@@ -60,14 +58,15 @@ void GamePuzzleView::DrawMini() { DrawImage(miniImage); }
 
 void GamePuzzleView::DrawImage(Image* image)
 {
-    const MapManager* board = MapManager::instance;
-    const MapLayer* layer = board ? board->GetLayerData() : nullptr;
+    const BoardControl* control = Board("the picture");
+    const MapLayer* layer = control ? control->GetLayerData() : nullptr;
     if (!image || !layer) {
         return;
     }
-    const int width = PixelsPerCell * board->xCount;
-    const int height = PixelsPerCell * board->yCount;
-    auto sprite = DrawPuzzlePicture(*layer, board->xCount, board->yCount, PixelsPerCell, board->GetNowGroup(),
+    const BoardProgress shown = control->Progress();
+    const int width = PixelsPerCell * shown.xCount;
+    const int height = PixelsPerCell * shown.yCount;
+    auto sprite = DrawPuzzlePicture(*layer, shown.xCount, shown.yCount, PixelsPerCell, control->GetNowGroup(),
                                     "map_" + std::to_string(width) + "x" + std::to_string(height));
     if (!sprite) {
         return;

@@ -3,9 +3,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "src/kit/ui/UiKit.h"
 #include "src/screens/level/GamePuzzleView.h"
 #include "src/screens/level/LevelScreenLayout.h"
-#include "src/shell/ui/UiKit.h"
 
 namespace tw {
 

@@ -3,21 +3,18 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "src/board/MapManager.h"
+#include "src/kit/AdManager.h"
+#include "src/kit/CoinBurst.h"
+#include "src/kit/LogicManager.h"
+#include "src/kit/SoundManager.h"
+#include "src/kit/TaskManager.h"
 #include "src/profile/DataCenter.h"
-#include "src/screens/level/CoinBurst.h"
 #include "src/screens/level/ConfettiShower.h"
 #include "src/screens/level/GameNormalView.h"
-#include "src/screens/meta/TaskManager.h"
-#include "src/shell/AdManager.h"
-#include "src/shell/LogicManager.h"
-#include "src/shell/SoundManager.h"
 
 namespace tw {
 
 namespace {
-
-bool PuzzleMode() { return MapManager::instance && MapManager::instance->gameModel == Config::GameModel::Puzzle; }
 
 void SetShown(GameObject* object, bool shown)
 {
@@ -27,6 +24,12 @@ void SetShown(GameObject* object, bool shown)
 }
 
 } // namespace
+
+bool LevelCompleteView::PuzzleMode() const
+{
+    const BoardControl* control = board.Get();
+    return control && control->Progress().gameModel == Config::GameModel::Puzzle;
+}
 
 void LevelCompleteView::OnShow()
 {
@@ -111,8 +114,8 @@ void LevelCompleteView::Close()
         }
         return;
     }
-    if (MapManager* board = MapManager::instance) {
-        board->ExitGame();
+    if (BoardControl* control = Board("going home")) {
+        control->ExitGame();
     }
 }
 

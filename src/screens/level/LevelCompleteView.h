@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/shell/ViewBase.h"
+#include "src/kit/ViewBase.h"
 
 namespace tw {
 
@@ -41,6 +41,7 @@ public:
     void Close();
 
 private:
+    bool PuzzleMode() const;
     // Pays `times` the level's reward, once: both buttons go, the rows show what was paid, and
     // the dialog closes 2 s later.
     void Pay(int times);

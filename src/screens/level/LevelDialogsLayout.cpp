@@ -5,16 +5,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "src/screens/level/CoinBurst.h"
+#include "src/kit/AdsIcon.h"
+#include "src/kit/AnimRotate.h"
+#include "src/kit/CoinBurst.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/ui/UiKit.h"
 #include "src/screens/level/ConfettiShower.h"
 #include "src/screens/level/LevelCompleteView.h"
 #include "src/screens/level/LevelFailView.h"
 #include "src/screens/level/LevelReviveView.h"
 #include "src/screens/level/LevelScreenLayout.h"
-#include "src/shell/AdsIcon.h"
-#include "src/shell/AnimRotate.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/ui/UiKit.h"
 
 namespace tw {
 

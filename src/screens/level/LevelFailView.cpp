@@ -5,8 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "src/board/MapManager.h"
-#include "src/shell/SoundManager.h"
+#include "src/kit/SoundManager.h"
 
 namespace tw {
 
@@ -18,9 +17,12 @@ void LevelFailView::OnShow()
     // The timer behind the dialog may open it again: the count starts over.
     Tweens::Kill(gameObject());
     float target = 0;
-    if (const MapManager* board = MapManager::instance; board && board->needmatchTotal > 0) {
-        target = static_cast<float>(board->needmatchTotal - board->needmatch) /
-                 static_cast<float>(board->needmatchTotal);
+    if (const BoardControl* control = Board("the progress")) {
+        const BoardProgress shown = control->Progress();
+        if (shown.needmatchTotal > 0) {
+            target = static_cast<float>(shown.needmatchTotal - shown.needmatch) /
+                     static_cast<float>(shown.needmatchTotal);
+        }
     }
     ShowProgress(0);
     WeakRef<LevelFailView> self(this);
@@ -47,16 +49,16 @@ void LevelFailView::ShowProgress(float value)
 
 void LevelFailView::ClickReplay()
 {
-    if (MapManager* board = MapManager::instance) {
-        board->Replay();
+    if (BoardControl* control = Board("the replay")) {
+        control->Replay();
     }
     Hide();
 }
 
 void LevelFailView::ClickHome()
 {
-    if (MapManager* board = MapManager::instance) {
-        board->ExitGame();
+    if (BoardControl* control = Board("going home")) {
+        control->ExitGame();
     }
     Hide();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/shell/ViewBase.h"
+#include "src/kit/ViewBase.h"
 
 namespace tw {
 

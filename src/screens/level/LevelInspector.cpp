@@ -2,12 +2,11 @@
 
 #include "engine/platform/Inspector.h"
 #include "engine/ui/Text.h"
-#include "src/board/MapManager.h"
+#include "src/kit/ViewBase.h"
+#include "src/kit/ViewManager.h"
 #include "src/screens/level/GameNormalView.h"
 #include "src/screens/level/GamePuzzleView.h"
 #include "src/screens/meta/BuyItemView.h"
-#include "src/shell/ViewBase.h"
-#include "src/shell/ViewManager.h"
 
 #include <charconv>
 
@@ -27,9 +26,6 @@ InspectorReply OpenLevel(const std::vector<std::string>& args)
     if (args.size() != 2 || (args[0] != "normal" && args[0] != "puzzle") || !ParseInt(args[1], index) || index < 1) {
         return {false, "usage: level normal|puzzle N (N from 1)"};
     }
-    if (!MapManager::instance) {
-        return {false, "no board in this scene"};
-    }
     LevelViewBase* view = nullptr;
     if (args[0] == "normal") {
         view = GameNormalView::instance;
@@ -38,6 +34,10 @@ InspectorReply OpenLevel(const std::vector<std::string>& args)
     }
     if (!view) {
         return {false, "no " + args[0] + " level screen"};
+    }
+    BoardControl* board = view->board.Get();
+    if (!board) {
+        return {false, "no board in this scene"};
     }
     // The way the home screen or the gallery opens it: what is open over or beside the board
     // closes first. The shop closes its own way, which lets the level's timer run again.
@@ -56,7 +56,7 @@ InspectorReply OpenLevel(const std::vector<std::string>& args)
     } else {
         GamePuzzleView::instance->Show(index);
     }
-    if (!MapManager::instance->isGameing) {
+    if (!board->Progress().isGameing) {
         return {false, "level " + args[0] + " " + args[1] + " could not be opened"};
     }
     return {true, {}, 0};
@@ -67,6 +67,7 @@ json::Value NormalViewJson()
     json::Value out = json::Value::object();
     const GameNormalView* view = GameNormalView::instance;
     out["layerCounter"] = view && view->layerCounter ? view->layerCounter->text() : "";
+    out["timer"] = view && view->timeoutTxt ? view->timeoutTxt->text() : "";
     return out;
 }
 

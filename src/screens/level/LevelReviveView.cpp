@@ -3,24 +3,24 @@
 #include "engine/core/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "src/board/MapManager.h"
-#include "src/screens/meta/TaskManager.h"
-#include "src/shell/AdManager.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/ViewManager.h"
+#include "src/kit/AdManager.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/TaskManager.h"
+#include "src/kit/ViewManager.h"
 
 namespace tw {
 
 void LevelReviveView::OnShow()
 {
-    MapManager* board = MapManager::instance;
-    if (!board) {
+    BoardControl* control = Board("the pause and the progress");
+    if (!control) {
         return;
     }
-    board->isGamePause = true;
-    const float x = board->needmatchTotal > 0 ? static_cast<float>(board->needmatchTotal - board->needmatch) /
-                                                    static_cast<float>(board->needmatchTotal)
-                                              : 0.0f;
+    control->Pause(PauseReason::Revive);
+    const BoardProgress board = control->Progress();
+    const float x = board.needmatchTotal > 0 ? static_cast<float>(board.needmatchTotal - board.needmatch) /
+                                                   static_cast<float>(board.needmatchTotal)
+                                             : 0.0f;
     if (progressLabel) {
         // The separator is the full-width colon in every language.
         progressLabel->SetText(LocalInit::Get("LevelComplete") + Format("\uFF1A{0:0}%", x * 100));
@@ -34,11 +34,12 @@ void LevelReviveView::ClickRevivew()
 {
     WeakRef<LevelReviveView> self(this);
     AdManager::ShowReward([self] {
-        if (MapManager* board = MapManager::instance) {
-            board->Revivew();
+        LevelReviveView* view = self.Get();
+        if (BoardControl* control = view ? view->Board("the revive") : nullptr) {
+            control->Revivew();
         }
         TaskManager::DealTask(ITask::TaskType::Ads);
-        if (LevelReviveView* view = self.Get()) {
+        if (view) {
             view->Close();
         }
     });
@@ -52,8 +53,8 @@ void LevelReviveView::ClickGiveUp()
 
 void LevelReviveView::Close()
 {
-    if (MapManager* board = MapManager::instance) {
-        board->isGamePause = false;
+    if (BoardControl* control = Board("the resume")) {
+        control->Resume(PauseReason::Revive);
     }
     Hide();
 }

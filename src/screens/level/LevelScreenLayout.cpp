@@ -5,10 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/kit/LocalTxt.h"
+#include "src/kit/ui/UiKit.h"
 #include "src/screens/level/LevelViewBase.h"
 #include "src/screens/meta/PropItem.h"
-#include "src/shell/LocalTxt.h"
-#include "src/shell/ui/UiKit.h"
 
 namespace tw {
 

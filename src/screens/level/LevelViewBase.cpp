@@ -4,38 +4,27 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "src/board/MapManager.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/LogicManager.h"
+#include "src/kit/TaskManager.h"
+#include "src/kit/Tips.h"
+#include "src/kit/ViewManager.h"
 #include "src/profile/DataCenter.h"
 #include "src/screens/level/MechanicCard.h"
 #include "src/screens/meta/BuyItemView.h"
-#include "src/screens/meta/TaskManager.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/LogicManager.h"
-#include "src/shell/Tips.h"
-#include "src/shell/ViewManager.h"
 
 namespace tw {
 
 namespace {
 
-bool Counting(const MapManager* board) { return board && !board->isGamePause && board->isReady; }
-
 void SetLabel(Text* label, std::string text)
 {
     if (label) {
         label->SetText(std::move(text));
-    }
-}
-
-void NoteIdle()
-{
-    if (MapManager* board = MapManager::instance) {
-        board->idleTime = Time::time;
     }
 }
 
@@ -55,6 +44,12 @@ void OfferProp(Config::PropType type)
 
 } // namespace
 
+bool LevelViewBase::Counting() const
+{
+    const BoardControl* control = board.Get();
+    return control && !control->IsPaused() && control->Progress().isReady;
+}
+
 GameObject* LevelViewBase::AutoBadge() const
 {
     return btnAutoProgress ? btnAutoProgress->gameObject().parentObject() : nullptr;
@@ -62,8 +57,11 @@ GameObject* LevelViewBase::AutoBadge() const
 
 void LevelViewBase::OfferMechanicCard()
 {
-    if (MechanicCard::instance && MapManager::instance) {
-        MechanicCard::instance->Offer(MapManager::instance->mapClass);
+    if (!MechanicCard::instance) {
+        return;
+    }
+    if (BoardControl* control = Board("the mechanic cards")) {
+        MechanicCard::instance->Offer(control->Level(), board);
     }
 }
 
@@ -95,18 +93,19 @@ void LevelViewBase::ResetScreen(std::string_view titleKey, int index)
 
 void LevelViewBase::RefreshUI()
 {
-    MapManager* board = MapManager::instance;
-    if (!board) {
+    BoardControl* control = Board("the progress");
+    if (!control) {
         return;
     }
-    const int done = board->needmatchTotal - board->needmatch;
+    const BoardProgress shown = control->Progress();
+    const int done = shown.needmatchTotal - shown.needmatch;
     if (progressSlider) {
-        progressSlider->SetMaxValue(static_cast<float>(board->needmatchTotal));
+        progressSlider->SetMaxValue(static_cast<float>(shown.needmatchTotal));
         progressSlider->SetValue(static_cast<float>(done));
     }
-    SetLabel(progressTxt, Format("{0}/{1}", done, board->needmatchTotal));
+    SetLabel(progressTxt, Format("{0}/{1}", done, shown.needmatchTotal));
     if (bottom) {
-        bottom->SetActive(board->isReady);
+        bottom->SetActive(shown.isReady);
     }
 }
 
@@ -138,12 +137,12 @@ Routine LevelViewBase::MoveOutTip()
         if (count <= 0) {
             // The notice stays up until the board withdraws it.
             isMoveOutShow = false;
-            if (MapManager::instance) {
-                MapManager::instance->ShowReview();
+            if (BoardControl* control = Board("the revive offer")) {
+                control->ShowReview();
             }
             co_return;
         }
-        if (Counting(MapManager::instance)) {
+        if (Counting()) {
             --count;
         }
         SetLabel(outmovesTxt, Format("{0}s", count));
@@ -165,19 +164,22 @@ Routine LevelViewBase::CheckIdleTime()
 
 void LevelViewBase::ClickSearch()
 {
-    NoteIdle();
-    if (MapManager* board = MapManager::instance) {
-        board->LookHoleWithoutKey(nullptr, nullptr);
+    if (BoardControl* control = Board("the search")) {
+        control->NoteActivity();
+        control->LookHoleWithoutKey(nullptr, nullptr);
     }
 }
 
 void LevelViewBase::ClickSwap()
 {
-    NoteIdle();
+    BoardControl* control = Board("the swap");
+    if (control) {
+        control->NoteActivity();
+    }
     const DataCenter* data = DataCenter::instance;
     if (data && data->swap > 0) {
-        if (MapManager* board = MapManager::instance) {
-            board->SwapTwo();
+        if (control) {
+            control->SwapTwo();
         }
         return;
     }
@@ -186,9 +188,11 @@ void LevelViewBase::ClickSwap()
 
 void LevelViewBase::ClickAuto()
 {
-    NoteIdle();
-    MapManager* board = MapManager::instance;
-    if (board && board->isAutoStep) {
+    BoardControl* control = Board("auto-step");
+    if (control) {
+        control->NoteActivity();
+    }
+    if (control && control->IsAutoStep()) {
         return;
     }
     DataCenter* data = DataCenter::instance;
@@ -203,14 +207,16 @@ void LevelViewBase::ClickAuto()
 
 void LevelViewBase::ClickPasue()
 {
-    NoteIdle();
+    if (BoardControl* control = Board("the idle clock")) {
+        control->NoteActivity();
+    }
     ViewBase::Open(ViewManager::instance ? ViewManager::instance->settingView : nullptr);
 }
 
 Routine LevelViewBase::StartAutoStep()
 {
-    if (MapManager* board = MapManager::instance) {
-        board->isAutoStep = true;
+    if (BoardControl* control = Board("auto-step")) {
+        control->SetAutoStep(true);
     }
     int count = LogicManager::Tunable().AutoStepTime;
     const float total = static_cast<float>(count);
@@ -223,8 +229,8 @@ Routine LevelViewBase::StartAutoStep()
             if (GameObject* badge = AutoBadge()) {
                 badge->SetActive(false);
             }
-            if (MapManager::instance) {
-                MapManager::instance->isAutoStep = false;
+            if (BoardControl* control = Board("the end of auto-step")) {
+                control->SetAutoStep(false);
             }
             co_return;
         }
@@ -232,7 +238,7 @@ Routine LevelViewBase::StartAutoStep()
             btnAutoProgress->SetFillAmount(static_cast<float>(count) / total);
         }
         SetLabel(btnAutoProgressTxt, std::to_string(count));
-        if (Counting(MapManager::instance)) {
+        if (Counting()) {
             --count;
         }
         co_await WaitForSeconds{1};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/board/BoardHost.h"
-#include "src/shell/ViewBase.h"
+#include "src/kit/ViewBase.h"
 
 #include <string>
 #include <string_view>
@@ -50,6 +50,8 @@ protected:
     void ResetScreen(std::string_view titleKey, int index);
     // Brings in the kinds of piece of the level in play that the player has not met yet.
     void OfferMechanicCard();
+    // The level's countdowns run only while the board is in play and nothing holds it still.
+    bool Counting() const;
 
     Routine MoveOutTip();
     Routine CheckIdleTime();

@@ -11,12 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/board/BoardRules.h"
-#include "src/board/MapManager.h"
 #include "src/board/MechanicArt.h"
 #include "src/board/PieceArt.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/SoundManager.h"
-#include "src/shell/ui/UiKit.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/SoundManager.h"
+#include "src/kit/ui/UiKit.h"
 
 #include <algorithm>
 
@@ -144,8 +143,9 @@ void MechanicCard::OnDestroy() { ReleaseInstance(instance, *this); }
 
 bool MechanicCard::active() const { return gameObject().activeSelf() && !shown_.empty(); }
 
-void MechanicCard::Offer(const MapClass& level)
+void MechanicCard::Offer(const MapClass& level, WeakRef<BoardControl> board)
 {
+    board_ = std::move(board);
     queue_.clear();
     for (const std::string& mechanic : In(level)) {
         if (!Prefs::Instance().HasKey(SeenKeyPrefix + mechanic)) {
@@ -171,8 +171,10 @@ void MechanicCard::Show(const std::string& mechanic)
     gameObject().SetActive(true);
     // Stored when shown: a card closed by quitting the level is not shown again either.
     Prefs::Instance().SetString(SeenKeyPrefix + mechanic, "finished");
-    if (MapManager* board = MapManager::instance) {
-        board->isGamePause = true;
+    if (BoardControl* board = board_.Get()) {
+        board->Pause(PauseReason::MechanicCard);
+    } else {
+        Log::Warning("mechanic card " + mechanic + ": no board, the pause skipped");
     }
     Transform& card = panel->transform();
     card.SetLocalScale(Vec3::One() * 0.85f);
@@ -194,8 +196,8 @@ void MechanicCard::ClickCloseCard()
     }
     shown_.clear();
     gameObject().SetActive(false);
-    if (MapManager* board = MapManager::instance) {
-        board->isGamePause = false;
+    if (BoardControl* board = board_.Get()) {
+        board->Resume(PauseReason::MechanicCard);
     }
 }
 

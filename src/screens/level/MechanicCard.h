@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "src/board/BoardControl.h"
 #include "src/board/MapClass.h"
 
 #include <string>
@@ -33,8 +35,9 @@ public:
     // The mechanics a level holds, in that order.
     static std::vector<std::string> In(const MapClass& level);
 
-    // Shows the card of the first mechanic of `level` not yet seen; nothing when all are.
-    void Offer(const MapClass& level);
+    // Shows the card of the first mechanic of `level` not yet seen, holding `board` still while
+    // it is up; nothing when all are seen.
+    void Offer(const MapClass& level, WeakRef<BoardControl> board);
     void ClickCloseCard();
 
     bool active() const;
@@ -49,6 +52,7 @@ private:
 
     std::string shown_;
     std::vector<std::string> queue_;
+    WeakRef<BoardControl> board_;
 };
 
 void RegisterMechanicCardInspector();

@@ -4,7 +4,6 @@
 #include "engine/platform/Inspector.h"
 #include "engine/ui/Image.h"
 #include "src/board/MapBlocks.h"
-#include "src/board/MapManager.h"
 #include "src/screens/level/GamePuzzleView.h"
 #include "src/screens/level/PuzzlePicture.h"
 #include "src/screens/level/PuzzlesView.h"
@@ -52,7 +51,7 @@ json::Value PictureJson()
     out["height"] = texture ? texture->height() : 0;
     out["visible"] = image->gameObject().activeInHierarchy() && image->color().a > 0 && texture != nullptr;
     json::Value cells = json::Value::array();
-    const MapManager* board = MapManager::instance;
+    const BoardControl* board = view->board.Get();
     const MapLayer* layer = board ? board->GetLayerData() : nullptr;
     if (texture && layer) {
         std::unordered_set<std::string> seen;

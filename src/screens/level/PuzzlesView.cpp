@@ -12,12 +12,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/board/MapClass.h"
+#include "src/kit/LogicManager.h"
+#include "src/kit/SoundManager.h"
+#include "src/kit/ViewManager.h"
 #include "src/profile/DataCenter.h"
 #include "src/screens/level/GamePuzzleView.h"
 #include "src/screens/level/PuzzlePicture.h"
-#include "src/shell/LogicManager.h"
-#include "src/shell/SoundManager.h"
-#include "src/shell/ViewManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "src/shell/ViewBase.h"
+#include "src/kit/ViewBase.h"
 
 #include <array>
 #include <memory>

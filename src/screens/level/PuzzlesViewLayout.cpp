@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/kit/ui/UiKit.h"
 #include "src/screens/level/LevelScreenLayout.h"
 #include "src/screens/level/PuzzlesView.h"
-#include "src/shell/ui/UiKit.h"
 
 namespace tw {
 

@@ -10,8 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/board/MapBlocks.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/SingleInstance.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/SingleInstance.h"
 
 #include <algorithm>
 

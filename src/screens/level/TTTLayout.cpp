@@ -3,9 +3,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/kit/LocalTxt.h"
+#include "src/kit/ui/UiKit.h"
 #include "src/screens/level/TTT.h"
-#include "src/shell/LocalTxt.h"
-#include "src/shell/ui/UiKit.h"
 
 namespace tw {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "src/shell/LocalInit.h"
+#include "src/kit/LocalInit.h"
 
 namespace tw {
 namespace {

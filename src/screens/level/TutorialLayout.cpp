@@ -5,10 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/kit/ui/UiKit.h"
 #include "src/screens/level/SpotlightMask.h"
 #include "src/screens/level/TutorialBase.h"
 #include "src/screens/level/TutorialsGame.h"
-#include "src/shell/ui/UiKit.h"
 
 namespace tw {
 namespace {

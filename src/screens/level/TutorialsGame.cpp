@@ -3,12 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/RectTransform.h"
-#include "src/board/MapManager.h"
+#include "src/board/MapBlocks.h"
 #include "src/board/ScrewItem.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/LogicManager.h"
 #include "src/profile/DataCenter.h"
 #include "src/screens/level/TutorialBase.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/LogicManager.h"
 
 namespace tw {
 namespace {
@@ -24,22 +24,20 @@ bool Offered(const char* key)
     return won <= 0 && !Prefs::Instance().HasKey(key);
 }
 
-// The block at (x, y) in the group in play, looked up afresh: a tap comes frames after the
-// step was shown, and the board may have moved on meanwhile.
-MapBlocks* BlockAt(int x, int y)
+} // namespace
+
+MapBlocks* TutorialsGame::BlockAt(int x, int y) const
 {
-    MapManager* board = MapManager::instance;
-    return board ? board->GetBlock(x, y) : nullptr;
+    BoardControl* control = board.Get();
+    return control ? control->GetBlock(x, y) : nullptr;
 }
 
-void Move(MapBlocks* block)
+void TutorialsGame::Move(MapBlocks* block) const
 {
-    if (MapManager* board = MapManager::instance; board && block) {
-        board->ClickItem(block, false);
+    if (BoardControl* control = board.Get(); control && block) {
+        control->ClickItem(block, false);
     }
 }
-
-} // namespace
 
 bool TutorialsGame::active() const { return tbase && tbase->gameObject().activeInHierarchy(); }
 
@@ -86,9 +84,9 @@ void TutorialsGame::Step2()
 void TutorialsGame::ShowStep1_1()
 {
     step_ = "1_1";
-    MapManager* board = MapManager::instance;
-    MapBlocks* hole = board ? board->GetHoleWithOutKey() : nullptr;
-    MapBlocks* screw = hole ? board->GetKeyByHoleColor(hole->mapItem->hole) : nullptr;
+    BoardControl* control = board.Get();
+    MapBlocks* hole = control ? control->GetHoleWithOutKey() : nullptr;
+    MapBlocks* screw = hole ? control->GetKeyByHoleColor(hole->mapItem->hole) : nullptr;
     if (!hole || !screw) {
         Abandon("the level has no free hole with a screw for it");
         return;
@@ -124,8 +122,8 @@ void TutorialsGame::ShowStep1_2(MapBlocks* block)
 void TutorialsGame::ShowStep2_1()
 {
     step_ = "2_1";
-    MapManager* board = MapManager::instance;
-    MapBlocks* screw = board ? board->GetDifferentKey() : nullptr;
+    BoardControl* control = board.Get();
+    MapBlocks* screw = control ? control->GetDifferentKey() : nullptr;
     if (!screw) {
         Abandon("the layer has no misplaced screw");
         return;
@@ -143,8 +141,8 @@ void TutorialsGame::ShowStep2_1()
 void TutorialsGame::ShowStep2_2()
 {
     step_ = "2_2";
-    MapManager* board = MapManager::instance;
-    MapBlocks* ad = board ? board->GetRainbow() : nullptr;
+    BoardControl* control = board.Get();
+    MapBlocks* ad = control ? control->GetRainbow() : nullptr;
     if (!ad) {
         Abandon("the layer has no ad hole");
         return;
@@ -157,22 +155,22 @@ void TutorialsGame::ShowStep2_2()
     const int ax = ad->mapItem->x, ay = ad->mapItem->y;
     // The hand waits for the camera, but the guide already names its next cell.
     target_ = nullptr;
-    targetLayer_ = board->nowLayerIndex;
+    targetLayer_ = control->Progress().nowLayerIndex;
     targetX_ = ax;
     targetY_ = ay;
     auto reached = [self = WeakRef<TutorialsGame>(this), ax, ay] {
         TutorialsGame* me = self.Get();
-        MapBlocks* block = BlockAt(ax, ay);
         if (!me || !me->active() || me->step_ != "2_2") {
             return;
         }
+        MapBlocks* block = me->BlockAt(ax, ay);
         if (!block) {
             me->Abandon("its ad hole is gone");
             return;
         }
         me->tbase->SetCallBack([me, ax, ay] {
             Prefs::Instance().SetString(Step2Key, "finished");
-            Move(BlockAt(ax, ay));
+            me->Move(me->BlockAt(ax, ay));
             me->HideBase();
         });
         me->PlaceOn(*block, 0, HandSize);
@@ -180,9 +178,7 @@ void TutorialsGame::ShowStep2_2()
     };
     // The search hint's cooldown may turn the camera's trip down; the guide must not wait for
     // a completion that never comes.
-    const float searched = board->clickTime;
-    board->LookHoleWithoutKey(ad, reached);
-    if (board->clickTime == searched) {
+    if (!control->LookHoleWithoutKey(ad, reached)) {
         reached();
     }
 }
@@ -198,21 +194,21 @@ Vec3 TutorialsGame::OverlayPoint(Vec3 world) const
 
 void TutorialsGame::PlaceOn(MapBlocks& block, float angle, float size)
 {
-    MapManager* board = MapManager::instance;
+    const BoardControl* control = board.Get();
     const Vec3 world = block.trans && block.obj ? block.trans->position() : Vec3{};
     const Vec3 at = OverlayPoint(world);
     if (point) {
         point->SetLocalPosition(at);
     }
     // The spotlight fits the pieces as the board is framed: a little wider than one cell.
-    if (board) {
-        const float pitch = Vec3::Distance(at, OverlayPoint(world + Vec3{board->size, 0, 0}));
+    if (control) {
+        const float pitch = Vec3::Distance(at, OverlayPoint(world + Vec3{control->Progress().size, 0, 0}));
         if (pitch > 1) {
             tbase->holeUnit = pitch * SpotPerCell / HandSize;
         }
     }
     target_ = block.obj;
-    targetLayer_ = board ? board->nowLayerIndex : 0;
+    targetLayer_ = control ? control->Progress().nowLayerIndex : 0;
     targetX_ = block.mapItem->x;
     targetY_ = block.mapItem->y;
     tbase->ShowPointer(at, angle, size);

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
+#include "src/board/BoardControl.h"
 
 #include <string>
 
@@ -25,6 +26,8 @@ public:
     TutorialBase* tbase = nullptr;
     // Marks the target in the overlay's own coordinates.
     Transform* point = nullptr;
+    // The board the guide plays on, handed over by its level screen.
+    WeakRef<BoardControl> board;
 
     void Step1();
     void Step2();
@@ -53,6 +56,10 @@ private:
     Vec3 OverlayPoint(Vec3 world) const;
     // Gives up on a tutorial whose level lacks its targets; it is not stored as done.
     void Abandon(const std::string& why);
+    // The block at (x, y) in the group in play, looked up afresh: a tap comes frames after the
+    // step was shown, and the board may have moved on meanwhile.
+    MapBlocks* BlockAt(int x, int y) const;
+    void Move(MapBlocks* block) const;
 
     std::string step_;
     WeakRef<GameObject> target_;

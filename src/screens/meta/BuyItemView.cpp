@@ -7,16 +7,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "src/board/MapManager.h"
+#include "src/kit/AdManager.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/LocalTxt.h"
+#include "src/kit/SoundManager.h"
+#include "src/kit/TaskManager.h"
+#include "src/kit/Tips.h"
 #include "src/profile/CatalogueLimits.h"
 #include "src/profile/ClampedNumber.h"
 #include "src/profile/DataCenter.h"
-#include "src/screens/meta/TaskManager.h"
-#include "src/shell/AdManager.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/LocalTxt.h"
-#include "src/shell/SoundManager.h"
-#include "src/shell/Tips.h"
 
 namespace tw {
 
@@ -63,13 +62,6 @@ void Relabel(Text* label, const char* key)
     }
 }
 
-void Pause(bool paused)
-{
-    if (MapManager* board = MapManager::instance) {
-        board->isGamePause = paused;
-    }
-}
-
 const char* PropName(Config::PropType type)
 {
     switch (type) {
@@ -113,7 +105,9 @@ BuyItemView::Offers BuyItemView::LoadOffers()
 
 void BuyItemView::Show(Config::PropType type)
 {
-    Pause(true);
+    if (BoardControl* control = Board("the pause")) {
+        control->Pause(PauseReason::Shop);
+    }
     for (GameObject* button : btns) {
         // Out of sight at once: the object itself goes at the end of the frame.
         button->SetActive(false);
@@ -195,8 +189,8 @@ void BuyItemView::BuyAd(int num)
             return;
         }
         view->AddProps(num);
-        if (MapManager* board = MapManager::instance) {
-            board->clickCount = 0;
+        if (BoardControl* control = view->Board("the advert count")) {
+            control->RewardWatched();
         }
         TaskManager::DealTask(ITask::TaskType::Ads);
         view->Close();
@@ -205,7 +199,9 @@ void BuyItemView::BuyAd(int num)
 
 void BuyItemView::Close()
 {
-    Pause(false);
+    if (BoardControl* control = Board("the resume")) {
+        control->Resume(PauseReason::Shop);
+    }
     Hide();
 }
 

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/gfx/Texture.h"
 #include "engine/platform/Json.h"
+#include "src/kit/ViewBase.h"
 #include "src/profile/Config.h"
-#include "src/shell/ViewBase.h"
 
 #include <memory>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "engine/gfx/Texture.h"
 #include "engine/platform/Json.h"
+#include "src/kit/ViewBase.h"
 #include "src/profile/Config.h"
-#include "src/shell/ViewBase.h"
 
 #include <array>
 #include <memory>

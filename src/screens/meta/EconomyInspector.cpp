@@ -4,11 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Inspector.h"
 #include "engine/platform/Prefs.h"
+#include "src/kit/LogicManager.h"
+#include "src/kit/TaskManager.h"
 #include "src/profile/DataCenter.h"
 #include "src/screens/meta/BuyItemView.h"
 #include "src/screens/meta/HomeView.h"
-#include "src/screens/meta/TaskManager.h"
-#include "src/shell/LogicManager.h"
 
 #include <algorithm>
 

@@ -1,15 +1,16 @@
 #include "src/screens/meta/HomeView.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/ui/Text.h"
+#include "src/kit/LogicManager.h"
+#include "src/kit/NumberedLevelScreen.h"
+#include "src/kit/SoundManager.h"
+#include "src/kit/TaskManager.h"
+#include "src/kit/ViewManager.h"
 #include "src/profile/DataCenter.h"
-#include "src/screens/level/GameNormalView.h"
 #include "src/screens/meta/DailyView.h"
-#include "src/screens/meta/TaskManager.h"
-#include "src/shell/LogicManager.h"
-#include "src/shell/SoundManager.h"
-#include "src/shell/ViewManager.h"
 
 #include <algorithm>
 
@@ -35,9 +36,18 @@ int LevelToPlay() { return std::clamp(StoredLevel() + 1, 1, LogicManager::Tunabl
 
 } // namespace
 
-void HomeView::Awake() { ClaimInstance(instance, *this); }
+void HomeView::Awake()
+{
+    ClaimInstance(instance, *this);
+    // The task badge follows every task report and every new day.
+    tasksListener_ = TaskManager::tasksChanged.AddListener([this] { RefreshUI(); });
+}
 
-void HomeView::OnDestroy() { ReleaseInstance(instance, *this); }
+void HomeView::OnDestroy()
+{
+    TaskManager::tasksChanged.RemoveListener(tasksListener_);
+    ReleaseInstance(instance, *this);
+}
 
 void HomeView::OnShow()
 {
@@ -91,16 +101,15 @@ void HomeView::ClickPlayNormal()
     SoundManager::PlaySound("Button");
     const int level = LevelToPlay();
     ViewManager* views = Views();
-    auto* screen = views ? dynamic_cast<GameNormalView*>(views->gameNormalView) : nullptr;
+    ViewBase* view = views ? views->gameNormalView : nullptr;
+    auto* screen = dynamic_cast<NumberedLevelScreen*>(view);
     if (!screen) {
-        screen = GameNormalView::instance;
-    }
-    if (!screen) {
+        Log::Info("home: no level screen in this scene");
         return;
     }
     // Home closes first, so that a level that cannot open can bring it back.
     Hide();
-    screen->gameObject().SetActive(true);
+    view->gameObject().SetActive(true);
     screen->Show(level);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/shell/ViewBase.h"
+#include "src/kit/ViewBase.h"
 
 #include <string>
 
@@ -49,6 +49,8 @@ protected:
 
 private:
     Routine OpenDailyLater();
+
+    int tasksListener_ = 0;
 };
 
 } // namespace tw

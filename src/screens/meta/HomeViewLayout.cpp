@@ -4,12 +4,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/board/PieceArt.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/LocalTxt.h"
+#include "src/kit/RawUVAnim.h"
+#include "src/kit/ui/UiKit.h"
 #include "src/screens/meta/HomeView.h"
 #include "src/screens/meta/PropItem.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/LocalTxt.h"
-#include "src/shell/RawUVAnim.h"
-#include "src/shell/ui/UiKit.h"
 
 namespace tw {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "src/kit/Common.h"
 #include "src/profile/DataCenter.h"
-#include "src/shell/Common.h"
 
 namespace tw {
 

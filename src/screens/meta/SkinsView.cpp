@@ -7,14 +7,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/board/PieceArt.h"
+#include "src/kit/AdManager.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/LogicManager.h"
+#include "src/kit/SingleInstance.h"
+#include "src/kit/SoundManager.h"
+#include "src/kit/TaskManager.h"
+#include "src/kit/Tips.h"
 #include "src/profile/DataCenter.h"
-#include "src/screens/meta/TaskManager.h"
-#include "src/shell/AdManager.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/LogicManager.h"
-#include "src/shell/SingleInstance.h"
-#include "src/shell/SoundManager.h"
-#include "src/shell/Tips.h"
 
 #include <algorithm>
 

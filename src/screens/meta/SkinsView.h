@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "src/kit/ViewBase.h"
 #include "src/profile/Catalogues.h"
-#include "src/shell/ViewBase.h"
 
 #include <map>
 

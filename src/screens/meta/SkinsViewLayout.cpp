@@ -5,10 +5,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/board/PieceArt.h"
+#include "src/kit/AdsIcon.h"
+#include "src/kit/LocalTxt.h"
+#include "src/kit/ui/UiKit.h"
 #include "src/screens/meta/SkinsView.h"
-#include "src/shell/AdsIcon.h"
-#include "src/shell/LocalTxt.h"
-#include "src/shell/ui/UiKit.h"
 
 namespace tw {
 

@@ -3,7 +3,7 @@
 #include "engine/gfx/Texture.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Json.h"
-#include "src/shell/ViewBase.h"
+#include "src/kit/ViewBase.h"
 
 #include <array>
 #include <memory>

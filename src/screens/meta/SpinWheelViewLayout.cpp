@@ -4,11 +4,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/kit/AdsIcon.h"
+#include "src/kit/LocalTxt.h"
+#include "src/kit/ui/UiKit.h"
 #include "src/screens/meta/RewardArt.h"
 #include "src/screens/meta/SpinWheelView.h"
-#include "src/shell/AdsIcon.h"
-#include "src/shell/LocalTxt.h"
-#include "src/shell/ui/UiKit.h"
 
 #include <cmath>
 

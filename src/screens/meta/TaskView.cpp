@@ -8,13 +8,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "src/kit/CoinBurst.h"
+#include "src/kit/LocalInit.h"
+#include "src/kit/LogicManager.h"
+#include "src/kit/SoundManager.h"
+#include "src/kit/ui/Icons.h"
 #include "src/profile/DataCenter.h"
-#include "src/screens/level/CoinBurst.h"
 #include "src/screens/meta/HomeView.h"
-#include "src/shell/LocalInit.h"
-#include "src/shell/LogicManager.h"
-#include "src/shell/SoundManager.h"
-#include "src/shell/ui/Icons.h"
 
 #include <algorithm>
 

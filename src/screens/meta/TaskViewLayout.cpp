@@ -3,10 +3,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "src/screens/level/CoinBurst.h"
+#include "src/kit/CoinBurst.h"
+#include "src/kit/LocalTxt.h"
+#include "src/kit/ui/UiKit.h"
 #include "src/screens/meta/TaskView.h"
-#include "src/shell/LocalTxt.h"
-#include "src/shell/ui/UiKit.h"
 
 namespace tw {
 
