@@ -99,4 +99,43 @@ bool AsQuadCopies(const std::vector<Vertex>& vertices, const std::vector<int>& i
     return true;
 }
 
+void SnapUprightEdges(std::vector<Vertex>& vertices, const std::vector<int>& indices)
+{
+    const int count = static_cast<int>(vertices.size());
+    for (std::size_t i = 0; i + 6 <= indices.size(); i += 6) {
+        const int* q = &indices[i];
+        if (q[3] != q[0] || q[4] != q[2]) {
+            continue;
+        }
+        bool inside = true;
+        for (int k : {0, 1, 2, 5}) {
+            inside = inside && q[k] >= 0 && q[k] < count;
+        }
+        if (!inside) {
+            continue;
+        }
+        Vec2& tl = vertices[q[0]].position;
+        Vec2& tr = vertices[q[1]].position;
+        Vec2& br = vertices[q[2]].position;
+        Vec2& bl = vertices[q[5]].position;
+        if (tl.y != tr.y || bl.y != br.y || tl.x != bl.x || tr.x != br.x) {
+            continue;
+        }
+        tl = {std::round(tl.x), std::round(tl.y)};
+        tr = {std::round(tr.x), std::round(tr.y)};
+        br = {std::round(br.x), std::round(br.y)};
+        bl = {std::round(bl.x), std::round(bl.y)};
+    }
+}
+
+void SnapUprightEdges(QuadCopy& copy)
+{
+    if (copy.degrees != 0) {
+        return;
+    }
+    const float left = std::round(copy.x), top = std::round(copy.y);
+    const float right = std::round(copy.x + copy.width), bottom = std::round(copy.y + copy.height);
+    copy = {copy.source, left, top, right - left, bottom - top, 0, copy.flipX, copy.flipY, copy.color};
+}
+
 } // namespace tw

@@ -22,4 +22,11 @@ struct QuadCopy {
 bool AsQuadCopies(const std::vector<Vertex>& vertices, const std::vector<int>& indices, int textureWidth,
                   int textureHeight, std::vector<QuadCopy>& copies);
 
+// SDL's software renderer cuts an upright rectangle's corner and its size to whole pixels apart,
+// so two rectangles that share an edge can both cover the pixels along it: a dark seam where two
+// pieces of a veil meet. Rounding each edge to whole pixels first makes neighbours meet exactly.
+// Quads in DrawQuad's order that are not upright rectangles, and turned copies, keep their shape.
+void SnapUprightEdges(std::vector<Vertex>& vertices, const std::vector<int>& indices);
+void SnapUprightEdges(QuadCopy& copy);
+
 } // namespace tw

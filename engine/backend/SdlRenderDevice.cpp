@@ -23,8 +23,7 @@ std::optional<PixelRect> Intersect(const PixelRect& a, const PixelRect& b)
 }
 } // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
-    : renderer_(renderer)
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer), stretched_(renderer)
 {
     SDL_RendererInfo info{};
     windowKeepsPicture_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -78,6 +77,7 @@ bool SdlRenderDevice::TargetPicture()
 void SdlRenderDevice::Begin(Color clear, std::optional<PixelRect> changed)
 {
     Present();
+    stretched_.NextFrame();
     clear_ = clear;
     clip_.reset();
     clippedAway_ = false;
@@ -141,6 +141,7 @@ void SdlRenderDevice::ClearRedrawn()
 
 void SdlRenderDevice::Drop(std::uint64_t textureId)
 {
+    stretched_.Drop(textureId);
     auto it = uploaded_.find(textureId);
     if (it != uploaded_.end()) {
         SDL_DestroyTexture(it->second.texture);
@@ -198,14 +199,24 @@ void SdlRenderDevice::DrawTriangles(const Texture* texture, const std::vector<Ve
     if (texture && !sdlTexture) {
         return;
     }
-    if (windowKeepsPicture_ && texture && texture->filter() == FilterMode::Bilinear &&
-        AsQuadCopies(vertices, indices, texture->width(), texture->height(), copies_)) {
-        DrawCopies(sdlTexture);
+    // Crisp pictures are drawn as triangles, but for one cut at the edge of the part drawn:
+    // that one too must come out as when drawn whole.
+    if (windowKeepsPicture_ && texture &&
+        AsQuadCopies(vertices, indices, texture->width(), texture->height(), copies_) &&
+        (texture->filter() == FilterMode::Bilinear ||
+         std::any_of(copies_.begin(), copies_.end(), [this](const QuadCopy& copy) { return CutWhenDrawn(copy); }))) {
+        DrawCopies(sdlTexture, *texture);
         return;
     }
-    vertexBuffer_.resize(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Vertex& v = vertices[i];
+    const std::vector<Vertex>* drawn = &vertices;
+    if (windowKeepsPicture_ && !texture) {
+        snapped_ = vertices;
+        SnapUprightEdges(snapped_, indices);
+        drawn = &snapped_;
+    }
+    vertexBuffer_.resize(drawn->size());
+    for (std::size_t i = 0; i < drawn->size(); ++i) {
+        const Vertex& v = (*drawn)[i];
         vertexBuffer_[i] = {{v.position.x, v.position.y},
                             {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
                             {v.uv.x, v.uv.y}};
@@ -218,22 +229,47 @@ void SdlRenderDevice::DrawTriangles(const Texture* texture, const std::vector<Ve
     }
 }
 
-void SdlRenderDevice::DrawCopies(SDL_Texture* texture)
+void SdlRenderDevice::DrawCopies(SDL_Texture* sdlTexture, const Texture& texture)
 {
-    for (const QuadCopy& copy : copies_) {
-        SDL_SetTextureColorMod(texture, Byte(copy.color.r), Byte(copy.color.g), Byte(copy.color.b));
-        SDL_SetTextureAlphaMod(texture, Byte(copy.color.a));
-        const SDL_Rect source{copy.source.x, copy.source.y, copy.source.width, copy.source.height};
-        const SDL_FRect target{copy.x, copy.y, copy.width, copy.height};
+    for (QuadCopy& copy : copies_) {
+        // A crisp picture is drawn here only when cut, and must stay where its triangles lie.
+        if (texture.filter() == FilterMode::Bilinear) {
+            SnapUprightEdges(copy);
+        }
+        SDL_Texture* drawnTexture = sdlTexture;
+        SDL_Rect source{copy.source.x, copy.source.y, copy.source.width, copy.source.height};
+        SDL_FRect target{copy.x, copy.y, copy.width, copy.height};
+        if (CutWhenDrawn(copy)) {
+            if (SDL_Texture* stretched = stretched_.Picture(sdlTexture, texture.id(), texture.revision(), copy)) {
+                drawnTexture = stretched;
+                source = {0, 0, static_cast<int>(copy.width), static_cast<int>(copy.height)};
+                target.w = static_cast<float>(source.w);
+                target.h = static_cast<float>(source.h);
+            }
+        }
+        SDL_SetTextureColorMod(drawnTexture, Byte(copy.color.r), Byte(copy.color.g), Byte(copy.color.b));
+        SDL_SetTextureAlphaMod(drawnTexture, Byte(copy.color.a));
         const int flip = (copy.flipX ? SDL_FLIP_HORIZONTAL : 0) | (copy.flipY ? SDL_FLIP_VERTICAL : 0);
-        if (SDL_RenderCopyExF(renderer_, texture, &source, &target, copy.degrees, nullptr,
+        if (SDL_RenderCopyExF(renderer_, drawnTexture, &source, &target, copy.degrees, nullptr,
                               static_cast<SDL_RendererFlip>(flip)) != 0) {
             Log::Error(Format("Drawing a picture failed: {0}", SDL_GetError()));
         }
     }
     // Triangles take their colour from their points alone.
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdlTexture, 255);
+}
+
+bool SdlRenderDevice::CutWhenDrawn(const QuadCopy& copy) const
+{
+    if (!StretchedCopies::CutBySource(copy)) {
+        return false;
+    }
+    // The part SDL draws in: the frame's clip within the part being redrawn.
+    std::optional<PixelRect> drawn = clip_ && redrawn_ ? Intersect(*clip_, *redrawn_) : clip_ ? clip_ : redrawn_;
+    return drawn && (copy.x < static_cast<float>(drawn->x) || copy.y < static_cast<float>(drawn->y) ||
+                     copy.x + copy.width > static_cast<float>(drawn->x + drawn->width) ||
+                     copy.y + copy.height > static_cast<float>(drawn->y + drawn->height));
 }
 
 bool SdlRenderDevice::Touches(const std::vector<Vertex>& vertices) const

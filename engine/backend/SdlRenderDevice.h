@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/QuadCopies.h"
+#include "engine/backend/StretchedCopies.h"
 #include "engine/gfx/RenderDevice.h"
 
 #include <SDL.h>
@@ -63,7 +64,10 @@ private:
     // Clears the part being redrawn and keeps drawing within it.
     void ClearRedrawn();
     // Draws copies_ of the texture: how a software renderer filters a scaled or turned picture.
-    void DrawCopies(SDL_Texture* texture);
+    void DrawCopies(SDL_Texture* sdlTexture, const Texture& texture);
+    // Whether SDL would cut the copy by its source, where it reaches out of the part drawn
+    // now; it would then come out otherwise than when drawn whole.
+    bool CutWhenDrawn(const QuadCopy& copy) const;
     // Whether triangles with these points can touch the part of the frame being redrawn.
     bool Touches(const std::vector<Vertex>& vertices) const;
 
@@ -81,8 +85,10 @@ private:
     std::optional<PixelRect> clip_;    // the clip the frame asked for
     bool clippedAway_ = false;         // that clip leaves nothing of the redrawn part
     std::unordered_map<std::uint64_t, Uploaded> uploaded_;
+    std::vector<Vertex> snapped_;
     std::vector<SDL_Vertex> vertexBuffer_;
     std::vector<QuadCopy> copies_;
+    StretchedCopies stretched_;
 };
 
 } // namespace tw

@@ -145,4 +145,15 @@ bool AnyMoveLeft(const std::vector<MapItem>& cells)
     return false;
 }
 
+Outcome OutcomeOf(const Standing& standing, const std::function<bool()>& anyMoveLeft)
+{
+    if (!standing.inPlay) {
+        return Outcome::Decided;
+    }
+    if (standing.needmatch > 0) {
+        return anyMoveLeft() ? Outcome::GoesOn : Outcome::OutOfMoves;
+    }
+    return standing.part < standing.parts - 1 ? Outcome::Cleared : Outcome::Won;
+}
+
 } // namespace tw::BoardRules

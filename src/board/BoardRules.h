@@ -2,6 +2,7 @@
 
 #include "src/board/MapClass.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,29 @@ bool AllHome(const std::vector<MapItem>& cells, const std::string& colour);
 bool AnyMoveLeft(const std::vector<MapItem>& cells);
 // Whether any screw among the cells can be lifted at all.
 bool AnyLiftable(const std::vector<MapItem>& cells);
+
+// What a level comes to once a move has landed.
+enum class Outcome {
+    Decided,    // an earlier move's check took the clearing: nothing is left to decide
+    GoesOn,     // screws are still to match, and a move is left
+    OutOfMoves, // screws are still to match, and no move is left
+    Cleared,    // the layer (a puzzle: the group) in play is done, and another follows
+    Won,        // the last layer or group is done
+};
+
+// Where a level stands when its end check runs.
+struct Standing {
+    // The layer or group in play takes moves (`isReady`): false from its clearing until the
+    // next one is built.
+    bool inPlay = false;
+    int needmatch = 0;
+    // The layer (a puzzle: the group) in play, and how many the level has.
+    int part = 0;
+    int parts = 0;
+};
+
+// `anyMoveLeft` is asked only while screws are still to match.
+Outcome OutcomeOf(const Standing& standing, const std::function<bool()>& anyMoveLeft);
 
 } // namespace BoardRules
 

@@ -7,6 +7,7 @@
 #include "src/board/BlockMaps.h"
 #include "src/board/BoardControl.h"
 #include "src/board/BoardHost.h"
+#include "src/board/BoardRules.h"
 #include "src/board/MapClass.h"
 #include "src/profile/Config.h"
 #include "src/profile/Progress.h"
@@ -142,12 +143,27 @@ protected:
 
 private:
     std::shared_ptr<MapBlocks> CreateBlock(MapItem& cell, int layerIndex);
+    // A free cell was tapped with a screw lifted: it flies there if the cell takes it.
+    void DropLifted(ScrewItem& liftedPiece, MapBlocks& block, bool playerTap);
+    // The lifted screw flies into `block`, a free cell that takes it; the end check follows.
+    void FlyInto(ScrewItem& liftedPiece, MapBlocks& block);
+    // Every 50th screw placed by hand shows an interstitial and pays 10 coins.
+    void PayHandPlacement();
     // Drops, with a log line, what a cell's copy names but cannot carry.
     static void KeepMechanicsThatFit(MapItem& copy);
     Routine WaitCreateNormal();
     Routine WaitCreatePuzzle();
     Routine RebuildOld(std::vector<int> oldGroups);
     Routine CheckGameFinish();
+    // What the end check acts on, and how it acts on each outcome.
+    BoardRules::Standing CurrentStanding() const;
+    void PlayOn();
+    void EndPartInPlay();
+    void StartNextPart();
+    void WinNormal();
+    void StorePuzzleDone();
+    // The win dialog, and the win reported to tasks, skins and (a normal level) analytics.
+    void ReportWin();
     Routine DestroyOldLayer();
     void StartCheckGameFinish();
     void ClearIfNothingToDo();

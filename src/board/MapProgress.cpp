@@ -1,6 +1,7 @@
 #include "src/board/MapManager.h"
 
 #include "engine/core/Random.h"
+#include "src/board/BoardRules.h"
 #include "src/board/PictureReveal.h"
 #include "src/board/ScrewItem.h"
 #include "src/profile/DataCenter.h"
@@ -18,79 +19,115 @@ Routine MapManager::CheckGameFinish()
     while (isGamePause) {
         co_await NextFrame{};
     }
-    if (!isReady) {
-        // An earlier check took the clearing, and the next layer or group is not in play yet: its
-        // counts and its list are still being made, so this move has nothing left to decide.
-        co_return;
+    const BoardRules::Outcome outcome = BoardRules::OutcomeOf(CurrentStanding(),
+                                                              [this] { return FindExchange(false); });
+    switch (outcome) {
+    case BoardRules::Outcome::Decided: co_return;
+    case BoardRules::Outcome::GoesOn: PlayOn(); co_return;
+    case BoardRules::Outcome::OutOfMoves: ShowMoveOut(true); co_return;
+    case BoardRules::Outcome::Cleared:
+    case BoardRules::Outcome::Won: break;
     }
-    if (needmatch > 0) {
-        if (FindExchange(false)) {
-            ShowMoveOut(false);
-            // While auto-step runs, every move by hand is followed by one automatic move.
-            if (isMouseClick && isAutoStep && !waitmoving) {
-                FindExchange(true);
-            }
-        } else {
-            ShowMoveOut(true);
-        }
-        co_return;
-    }
-    isReady = false;
-    const bool puzzle = gameModel == Config::GameModel::Puzzle;
-    ShowMoveOut(false);
-    if (!puzzle) {
-        if (BoardScreen* screen = Screen()) {
-            screen->StartTimer();
-        }
-    }
+    EndPartInPlay();
     co_await WaitForSeconds{0.5f};
     while (isGamePause) {
         co_await NextFrame{};
     }
-    DataCenter* data = DataCenter::instance;
-    if (!puzzle) {
-        if (nowLayerIndex < static_cast<int>(layers.size()) - 1) {
-            StartRoutine("DestroyOldLayer", DestroyOldLayer());
-            co_return;
-        }
-        if (data) {
-            data->SetLevel(mapIndex);
-        }
-        // The won layer leaves as every layer does, so nothing stays beside the dialog.
-        FlyOffLayer();
-        if (host) {
-            host->OpenLevelComplete();
-            host->DealTask(ITask::TaskType::Normal);
-            host->RefreshSkin(ISkin::SkinUnlockType::Normal);
-            host->Report_Chapter(mapIndex);
-        }
+    if (outcome == BoardRules::Outcome::Cleared) {
+        StartNextPart();
         co_return;
     }
-    if (nowGroupIndex < static_cast<int>(groups.size()) - 1) {
-        AlphaOldGroup(GetNowGroup());
-        ++nowGroupIndex;
-        if (nowPuzzle && data) {
-            nowPuzzle->g = nowGroupIndex;
-            data->SavePuzzle();
-        }
-        StartRoutine("WaitCreatePuzzle", WaitCreatePuzzle());
+    if (gameModel != Config::GameModel::Puzzle) {
+        WinNormal();
         co_return;
     }
-    if (nowPuzzle && data) {
-        nowPuzzle->g = 0;
-        nowPuzzle->cp = true;
-        data->SavePuzzle();
-    }
+    StorePuzzleDone();
     co_await WaitForSeconds{RevealPicture(*this)};
     while (isGamePause) {
         co_await NextFrame{};
     }
     waitmoving = false;
-    if (host) {
-        host->OpenLevelComplete();
+    ReportWin();
+}
+
+BoardRules::Standing MapManager::CurrentStanding() const
+{
+    const bool puzzle = gameModel == Config::GameModel::Puzzle;
+    return {.inPlay = isReady,
+            .needmatch = needmatch,
+            .part = puzzle ? nowGroupIndex : nowLayerIndex,
+            .parts = static_cast<int>(puzzle ? groups.size() : layers.size())};
+}
+
+void MapManager::PlayOn()
+{
+    ShowMoveOut(false);
+    // While auto-step runs, every move by hand is followed by one automatic move.
+    if (isMouseClick && isAutoStep && !waitmoving) {
+        FindExchange(true);
+    }
+}
+
+void MapManager::EndPartInPlay()
+{
+    // Only this check goes on: the ones of later moves find the part no longer in play.
+    isReady = false;
+    ShowMoveOut(false);
+    if (gameModel != Config::GameModel::Puzzle) {
+        if (BoardScreen* screen = Screen()) {
+            screen->StartTimer();
+        }
+    }
+}
+
+void MapManager::StartNextPart()
+{
+    if (gameModel != Config::GameModel::Puzzle) {
+        StartRoutine("DestroyOldLayer", DestroyOldLayer());
+        return;
+    }
+    AlphaOldGroup(GetNowGroup());
+    ++nowGroupIndex;
+    if (nowPuzzle && DataCenter::instance) {
+        nowPuzzle->g = nowGroupIndex;
+        DataCenter::instance->SavePuzzle();
+    }
+    StartRoutine("WaitCreatePuzzle", WaitCreatePuzzle());
+}
+
+void MapManager::WinNormal()
+{
+    if (DataCenter::instance) {
+        DataCenter::instance->SetLevel(mapIndex);
+    }
+    // The won layer leaves as every layer does, so nothing stays beside the dialog.
+    FlyOffLayer();
+    ReportWin();
+}
+
+void MapManager::StorePuzzleDone()
+{
+    if (nowPuzzle && DataCenter::instance) {
+        nowPuzzle->g = 0;
+        nowPuzzle->cp = true;
+        DataCenter::instance->SavePuzzle();
+    }
+}
+
+void MapManager::ReportWin()
+{
+    if (!host) {
+        return;
+    }
+    host->OpenLevelComplete();
+    if (gameModel == Config::GameModel::Puzzle) {
         host->DealTask(ITask::TaskType::Puzzle);
         host->RefreshSkin(ISkin::SkinUnlockType::Puzzle);
+        return; // a puzzle sends no analytics report
     }
+    host->DealTask(ITask::TaskType::Normal);
+    host->RefreshSkin(ISkin::SkinUnlockType::Normal);
+    host->Report_Chapter(mapIndex);
 }
 
 Routine MapManager::DestroyOldLayer()

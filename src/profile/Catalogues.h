@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/Json.h"
+#include "src/profile/Config.h"
 
 #include <cstdint>
 #include <string>
@@ -58,5 +59,12 @@ struct Task {
 };
 
 constexpr auto ITask::JsonFields() { return std::tuple{TW_JSON_FIELD(ITask, tasks)}; }
+
+// A task's reward is a prop, numbered as the props are.
+constexpr Config::PropType PropOf(ITask::RewardType reward) { return static_cast<Config::PropType>(reward); }
+static_assert(PropOf(ITask::RewardType::Coin) == Config::PropType::Coin &&
+              PropOf(ITask::RewardType::Ticket) == Config::PropType::Ticket &&
+              PropOf(ITask::RewardType::Swap) == Config::PropType::Swap &&
+              PropOf(ITask::RewardType::AutoStep) == Config::PropType::AutoStep);
 
 } // namespace tw

@@ -174,6 +174,17 @@ void DataCenter::AddTicket(std::int32_t num) { Add(ticket, "ticket", num); }
 void DataCenter::AddSwap(std::int32_t num) { Add(swap, "swap", num); }
 void DataCenter::AddAutoStep(std::int32_t num) { Add(autoStep, "autoStep", num); }
 
+void DataCenter::AddProp(Config::PropType type, std::int32_t num)
+{
+    switch (type) {
+    case Config::PropType::Coin: AddCoin(num); return;
+    case Config::PropType::Ticket: AddTicket(num); return;
+    case Config::PropType::Swap: AddSwap(num); return;
+    case Config::PropType::AutoStep: AddAutoStep(num); return;
+    }
+    Log::Error("no prop of kind " + std::to_string(static_cast<int>(type)) + "; nothing is paid");
+}
+
 void DataCenter::SetSkin(std::int32_t num)
 {
     skin = num;

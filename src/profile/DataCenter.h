@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/profile/Config.h"
 #include "src/profile/Progress.h"
 
 #include <cstdint>
@@ -67,6 +68,8 @@ public:
     void AddTicket(std::int32_t num);
     void AddSwap(std::int32_t num);
     void AddAutoStep(std::int32_t num);
+    // Pays `num` of the prop of that kind (a reward of the calendar, a task or a catalogue).
+    void AddProp(Config::PropType type, std::int32_t num);
     void SetSkin(std::int32_t num);
     void SetLevel(std::int32_t num);
     void SetVolume(bool on);

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,6 +20,8 @@ struct Quad {
     float x, y, size;
     Color color;
     const Texture* texture = nullptr;
+    Vec2 uvMin{0, 0}, uvMax{1, 1};
+    float turn = 0; // radians about the centre
 };
 
 // The window's device on SDL's software renderer over a surface: the same code that keeps
@@ -45,11 +48,13 @@ public:
     {
         recorder_.BeginFrame(clear);
         for (const Quad& q : quads) {
-            const Vec2 corners[4] = {{q.x, q.y},
-                                     {q.x + q.size, q.y},
-                                     {q.x + q.size, q.y + q.size},
-                                     {q.x, q.y + q.size}};
-            recorder_.DrawQuad(q.texture, corners, q.color);
+            const float half = q.size / 2, c = std::cos(q.turn), s = std::sin(q.turn);
+            const auto corner = [&](float dx, float dy) {
+                return Vec2{q.x + half + dx * c - dy * s, q.y + half + dx * s + dy * c};
+            };
+            const Vec2 corners[4] = {corner(-half, -half), corner(half, -half), corner(half, half),
+                                     corner(-half, half)};
+            recorder_.DrawQuad(q.texture, corners, q.color, q.uvMin, q.uvMax);
         }
         recorder_.EndFrame();
         std::optional<PixelRect> area = recorder_.ChangedArea();
@@ -135,6 +140,79 @@ TEST(PartialRedraw, ANewClearColourRedrawsEverything)
     screen.Pixels();
     EXPECT_FALSE(screen.Show(Sky, {{5, 5, 10, Red}}).has_value());
     EXPECT_EQ(screen.Show(Sky, {{5, 5, 10, Red}})->width, 0) << "an unchanged frame changes nothing";
+}
+
+// A dialog's panel is stretched from a few texels of its picture; what fades or moves out over
+// it changes a strip narrower than a texel's share, and the strip must still show the panel.
+TEST(PartialRedraw, WhatLeavesAStretchedPanelLeavesItWhole)
+{
+    auto panelArt = std::make_shared<Texture>(4, 4, FilterMode::Bilinear);
+    for (int i = 0; i < 16; ++i) {
+        panelArt->SetPixel(i % 4, i / 4,
+                           Color::FromBytes(static_cast<std::uint8_t>(120 + 40 * (i % 4)),
+                                            static_cast<std::uint8_t>(60 * (i / 4)), 200));
+    }
+    auto round = std::make_shared<Texture>(4, 4, FilterMode::Bilinear);
+    for (int i = 0; i < 16; ++i) {
+        round->SetPixel(i % 4, i / 4,
+                        (i % 4 == 0 || i % 4 == 3) && (i / 4 == 0 || i / 4 == 3) ? Color::Clear() : Color::White());
+    }
+    const Color dim{0, 0, 0, 0.55f};
+    const auto dialog = [&](Quad panel, std::vector<Quad> over) {
+        std::vector<Quad> frame = {{0, 0, 64, Sky, round.get()}, {5, 5, 12, Red}, {0, 0, 64, dim}, panel};
+        frame.insert(frame.end(), over.begin(), over.end());
+        frame.push_back({26, 30, 8, Gold, round.get()}); // the panel's icon, over everything
+        return frame;
+    };
+    const auto toast = [&](float alpha) { return Quad{10, 14, 12, Color{0.2f, 0.2f, 0.25f, alpha}, round.get()}; };
+    const auto coin = [&](float x) { return Quad{x, 20, 5, Gold, round.get()}; };
+    struct Case {
+        const char* what;
+        Quad panel;
+        std::vector<std::vector<Quad>> over; // frame by frame, over the panel
+    };
+    const Quad flat{6, 4, 40, Color::White(), panelArt.get(), {0.25f, 0.25f}, {0.5f, 0.5f}};
+    const Quad shaded{6.5f, 4.25f, 40, Color::White(), panelArt.get(), {0.25f, 0.25f}, {1, 1}};
+    auto crisp = std::make_shared<Texture>(4, 4, FilterMode::Point);
+    for (int i = 0; i < 16; ++i) {
+        crisp->SetPixel(i % 4, i / 4,
+                        Color::FromBytes(static_cast<std::uint8_t>(50 * (i % 4)), 120,
+                                         static_cast<std::uint8_t>(50 * (i / 4))));
+    }
+    const Quad pixelArt{6.5f, 4.25f, 40, Color::White(), crisp.get()};
+    auto fine = std::make_shared<Texture>(64, 64, FilterMode::Bilinear);
+    for (int i = 0; i < 64 * 64; ++i) {
+        const int x = i % 64, y = i / 64;
+        fine->SetPixel(x, y, (x / 5 + y / 7) % 2 ? Color::White() : Color{0.3f, 0.1f, 0.6f, (x % 3) ? 1.0f : 0.4f});
+    }
+    const Quad shrunk{6.5f, 4.25f, 40, Color::White(), fine.get()};
+    const Quad turned{6.5f, 4.25f, 40, Color::White(), fine.get(), {0, 0}, {1, 1}, 0.5f};
+    const Case cases[] = {
+        {"a toast fades out over a panel stretched from one texel",
+         flat,
+         {{toast(0.9f)}, {toast(0.5f)}, {toast(0.1f)}, {}}},
+        {"a toast fades out over a shaded panel a fraction of a pixel off",
+         shaded,
+         {{toast(0.9f)}, {toast(0.5f)}, {toast(0.1f)}, {}}},
+        {"a coin flies out over the panel", shaded, {{coin(14)}, {coin(22)}, {coin(30)}, {}}},
+        {"a toast fades out over a panel shrunk from a finer picture",
+         shrunk,
+         {{toast(0.9f)}, {toast(0.5f)}, {toast(0.1f)}, {}}},
+        {"a toast fades out over a turned picture", turned, {{toast(0.9f)}, {toast(0.5f)}, {toast(0.1f)}, {}}},
+        {"a toast fades out over a panel of crisp texels", pixelArt, {{toast(0.9f)}, {toast(0.5f)}, {toast(0.1f)}, {}}},
+    };
+    for (const Case& c : cases) {
+        SurfaceDevice kept;
+        kept.Show(Color::Black(), dialog(c.panel, {}));
+        kept.Pixels();
+        for (std::size_t step = 0; step < c.over.size(); ++step) {
+            const std::vector<Quad> frame = dialog(c.panel, c.over[step]);
+            ASSERT_TRUE(kept.Show(Color::Black(), frame).has_value()) << c.what << ": redrawn in part";
+            SurfaceDevice whole;
+            whole.Show(Color::Black(), frame);
+            EXPECT_EQ(kept.Pixels(), whole.Pixels()) << c.what << ", frame " << step;
+        }
+    }
 }
 
 } // namespace

@@ -124,5 +124,53 @@ TEST(QuadCopiesTest, ABatchOfQuadsIsCopiedWholeOrNotAtAll)
     EXPECT_FALSE(AsQuadCopies(spoilt, indices, 64, 32, copies));
 }
 
+// Neighbouring pieces of a veil must meet on one whole-pixel edge: a software renderer that cuts
+// each rectangle's corner and size apart would otherwise blend the pixels along it twice.
+TEST(QuadCopiesTest, UprightRectanglesMeetOnWholePixelEdges)
+{
+    const Vec2 left[4] = {{0.4f, 2.6f}, {10.5f, 2.6f}, {10.5f, 20.2f}, {0.4f, 20.2f}};
+    const Vec2 right[4] = {{10.5f, 2.6f}, {30.7f, 2.6f}, {30.7f, 20.2f}, {10.5f, 20.2f}};
+    const Vec2 sheared[4] = {{20.3f, 0}, {30.3f, 0}, {35.3f, 10}, {25.3f, 10}};
+    std::vector<Vertex> batch = Quad(left, {0, 0}, {1, 1});
+    for (const auto* corners : {&right, &sheared}) {
+        std::vector<Vertex> more = Quad(*corners, {0, 0}, {1, 1});
+        batch.insert(batch.end(), more.begin(), more.end());
+    }
+    const std::vector<int> indices{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7, 8, 9, 10, 8, 10, 11};
+
+    SnapUprightEdges(batch, indices);
+
+    const Vec2 expected[] = {{0, 3},   {11, 3},  {11, 20},   {0, 20},    {11, 3},    {31, 3},
+                             {31, 20}, {11, 20}, sheared[0], sheared[1], sheared[2], sheared[3]};
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        EXPECT_EQ(batch[i].position.x, expected[i].x) << "corner " << i;
+        EXPECT_EQ(batch[i].position.y, expected[i].y) << "corner " << i;
+    }
+}
+
+TEST(QuadCopiesTest, UprightCopiesLandOnWholePixelsAndTurnedOnesStay)
+{
+    struct Case {
+        const char* name;
+        QuadCopy copy;
+        float x, y, width, height;
+    };
+    const Case cases[] = {
+        {"upright", {{0, 0, 64, 32}, 10.4f, 5.5f, 20.3f, 9.2f}, 10, 6, 21, 9},
+        {"mirrored", {{0, 0, 64, 32}, 0.6f, 0, 9.8f, 4, 0, true}, 1, 0, 9, 4},
+        {"turned", {{0, 0, 64, 32}, 10.4f, 5.5f, 20.3f, 9.2f, 30}, 10.4f, 5.5f, 20.3f, 9.2f},
+    };
+    for (const Case& c : cases) {
+        QuadCopy copy = c.copy;
+        SnapUprightEdges(copy);
+        EXPECT_EQ(copy.x, c.x) << c.name;
+        EXPECT_EQ(copy.y, c.y) << c.name;
+        EXPECT_EQ(copy.width, c.width) << c.name;
+        EXPECT_EQ(copy.height, c.height) << c.name;
+        EXPECT_EQ(copy.flipX, c.copy.flipX) << c.name;
+        EXPECT_EQ(copy.source.width, c.copy.source.width) << c.name;
+    }
+}
+
 } // namespace
 } // namespace tw

@@ -12,6 +12,7 @@
 #include "src/board/PieceArt.h"
 #include "src/board/ScrewItem.h"
 #include "src/profile/DataCenter.h"
+#include "tests/support/Cells.h"
 #include "tests/support/GameWorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -90,47 +91,6 @@ public:
     void Report_Chapter(int level) override { chapters.push_back(level); }
     void Vibrate() override { ++vibrations; }
 };
-
-// One cell for a level fixture: x, y, hole, key, and optionally t, g and its mechanics.
-struct Cell {
-    int x, y;
-    const char* hole;
-    const char* key;
-    int t = 0;
-    int g = 0;
-    int ice = 0;
-    bool hidden = false;
-    const char* lock = "";
-};
-
-inline std::string LayerJson(std::initializer_list<Cell> cells)
-{
-    std::string out = R"({"colors":[],"mapItems":[)";
-    bool first = true;
-    for (const Cell& c : cells) {
-        out += first ? "" : ",";
-        first = false;
-        out += "{\"x\":" + std::to_string(c.x) + ",\"y\":" + std::to_string(c.y) + ",\"g\":" + std::to_string(c.g) +
-               ",\"t\":" + std::to_string(c.t) + ",\"hole\":\"" + c.hole + "\",\"key\":\"" + c.key + "\"";
-        if (c.ice != 0) out += ",\"ice\":" + std::to_string(c.ice);
-        if (c.hidden) out += ",\"hidden\":true";
-        if (*c.lock) out += std::string(",\"lock\":\"") + c.lock + "\"";
-        out += "}";
-    }
-    return out + "]}";
-}
-
-inline std::string LevelJson(int xCount, int yCount, std::initializer_list<std::string> layers)
-{
-    std::string out = "{\"version\":\"t\",\"xCount\":" + std::to_string(xCount) +
-                      ",\"yCount\":" + std::to_string(yCount) + ",\"layers\":[";
-    bool first = true;
-    for (const auto& l : layers) {
-        out += (first ? "" : ",") + l;
-        first = false;
-    }
-    return out + "]}";
-}
 
 constexpr const char* R = "#D55E00";
 constexpr const char* B = "#0072B2";

@@ -7,10 +7,9 @@
 #include "engine/input/TapTarget.h"
 #include "engine/ui/Canvas.h"
 #include "src/board/BoardFraming.h"
+#include "tests/support/SourceFiles.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 using namespace tw;
 using namespace tw::test;
@@ -71,17 +70,14 @@ protected:
     // A full rectangular layer of w x h cells with one free hole at (0, 0).
     std::string Rectangle(int w, int h)
     {
-        std::string cells;
+        std::vector<Cell> cells;
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
-                bool free = x == 0 && y == 0;
-                cells += std::string(cells.empty() ? "" : ",") + "{\"x\":" + std::to_string(x) + ",\"y\":" +
-                         std::to_string(y) + ",\"g\":0,\"t\":0,\"hole\":\"" + ((x + y) % 2 ? R : B) +
-                         "\",\"key\":\"" + (free ? "" : ((x + y) % 2 ? B : R)) + "\"}";
+                const bool free = x == 0 && y == 0;
+                cells.push_back({x, y, (x + y) % 2 ? R : B, free ? "" : ((x + y) % 2 ? B : R)});
             }
         }
-        return "{\"version\":\"t\",\"xCount\":" + std::to_string(w) + ",\"yCount\":" + std::to_string(h) +
-               ",\"layers\":[{\"colors\":[],\"mapItems\":[" + cells + "]}]}";
+        return LevelJson(w, h, {LayerJson(cells)});
     }
 
     Vec2 ScreenOf(const MapBlocks& block) const
@@ -200,11 +196,9 @@ TEST_F(FramingTest, EveryCellOfALargeLayerCanBeDraggedIntoViewAndNoneIsDrawnUnde
 
 TEST_F(FramingTest, LevelOnesHolesAreAtLeastTheTouchTarget)
 {
-    std::ifstream in(std::filesystem::path(TW_SOURCE_DIR) / "assets/maps/normal_1.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    ASSERT_FALSE(text.str().empty());
-    WriteLevel("normal_1", text.str());
+    const std::string text = ReadFile(Source / "assets/maps/normal_1.json");
+    ASSERT_FALSE(text.empty());
+    WriteLevel("normal_1", text);
     for (auto [w, h] : {std::pair{1080, 1920}, std::pair{540, 960}}) {
         Screen::width = w;
         Screen::height = h;
@@ -223,12 +217,9 @@ TEST_F(FramingTest, EveryShippedPuzzlesFirstGroupFitsWholeAndCentred)
 {
     for (int puzzle : {1, 20}) {
         SCOPED_TRACE("puzzle " + std::to_string(puzzle));
-        std::ifstream in(std::filesystem::path(TW_SOURCE_DIR) /
-                         ("assets/maps/puzzle_" + std::to_string(puzzle) + ".json"));
-        std::stringstream text;
-        text << in.rdbuf();
-        ASSERT_FALSE(text.str().empty());
-        WriteLevel("puzzle_" + std::to_string(puzzle), text.str());
+        const std::string text = ReadFile(Source / ("assets/maps/puzzle_" + std::to_string(puzzle) + ".json"));
+        ASSERT_FALSE(text.empty());
+        WriteLevel("puzzle_" + std::to_string(puzzle), text);
         Prefs::Instance().SetString("ipuzzle", "");
         DataCenter::Init();
         Open(Config::GameModel::Puzzle, puzzle);
@@ -255,15 +246,11 @@ TEST_F(FramingTest, EveryShippedPuzzlesFirstGroupFitsWholeAndCentred)
 TEST_F(FramingTest, EveryShippedPuzzleGroupFitsWholeWithHolesLargeEnoughToTap)
 {
     constexpr float SmallestHole = 75;
-    for (int puzzle = 1; std::filesystem::exists(std::filesystem::path(TW_SOURCE_DIR) /
-                                                 ("assets/maps/puzzle_" + std::to_string(puzzle) + ".json"));
+    for (int puzzle = 1; std::filesystem::exists(Source / ("assets/maps/puzzle_" + std::to_string(puzzle) + ".json"));
          ++puzzle) {
-        std::ifstream in(std::filesystem::path(TW_SOURCE_DIR) /
-                         ("assets/maps/puzzle_" + std::to_string(puzzle) + ".json"));
-        std::stringstream text;
-        text << in.rdbuf();
-        WriteLevel("puzzle_" + std::to_string(puzzle), text.str());
-        const auto level = ReadMapClass(text.str());
+        const std::string text = ReadFile(Source / ("assets/maps/puzzle_" + std::to_string(puzzle) + ".json"));
+        WriteLevel("puzzle_" + std::to_string(puzzle), text);
+        const auto level = ReadMapClass(text);
         ASSERT_TRUE(level && !level->layers.empty()) << puzzle;
         std::set<int> groups;
         for (const MapItem& cell : level->layers[0].mapItems) {

@@ -7,26 +7,23 @@ namespace {
 
 // A wide row of `count` cells in group `g` on row y: a red screw in every blue hole but the
 // last, which is a free red hole. Large enough that a puzzle group takes several frames.
-std::string Row(int y, int count, int g)
+std::vector<Cell> Row(int y, int count, int g)
 {
-    std::string out;
+    std::vector<Cell> cells;
     for (int x = 0; x < count; ++x) {
         const bool last = x == count - 1;
-        out += (out.empty() ? "" : ",") + std::string("{\"x\":") + std::to_string(x) + ",\"y\":" + std::to_string(y) +
-               ",\"g\":" + std::to_string(g) + ",\"t\":0,\"hole\":\"" + (last ? R : B) + "\",\"key\":\"" +
-               (last ? "" : R) + "\"}";
+        cells.push_back({x, y, last ? R : B, last ? "" : R, 0, g});
     }
-    return out;
+    return cells;
 }
 
-std::string Level(int xCount, std::initializer_list<std::string> rows)
+std::string Level(int xCount, std::initializer_list<std::vector<Cell>> rows)
 {
-    std::string cells;
+    std::vector<Cell> cells;
     for (const auto& row : rows) {
-        cells += (cells.empty() ? "" : ",") + row;
+        cells.insert(cells.end(), row.begin(), row.end());
     }
-    return "{\"version\":\"t\",\"xCount\":" + std::to_string(xCount) + ",\"yCount\":" + std::to_string(rows.size()) +
-           ",\"layers\":[{\"colors\":[],\"mapItems\":[" + cells + "]}]}";
+    return LevelJson(xCount, static_cast<int>(rows.size()), {LayerJson(cells)});
 }
 
 } // namespace
@@ -202,9 +199,7 @@ TEST_F(InterruptTest, EndCheckOfAMoveThatWakesWhileTheNextGroupIsBuiltSaysNothin
 {
     // Two quick moves clear the first group: the first move's check takes the clearing, and the
     // second move's check wakes while the next group is still being built, its first cells full.
-    const char* row5 = R"({"x":0,"y":5,"g":0,"t":0,"hole":"#D55E00","key":""},)"
-                       R"({"x":1,"y":5,"g":0,"t":0,"hole":"#0072B2","key":"#D55E00"},)"
-                       R"({"x":2,"y":5,"g":0,"t":0,"hole":"#009E73","key":"#0072B2"})";
+    const std::vector<Cell> row5{{0, 5, R, ""}, {1, 5, B, R}, {2, 5, G, B}};
     WriteLevel("puzzle_1", Level(60, {row5, Row(0, 60, 1)}));
     Open(Config::GameModel::Puzzle, 1);
     Move(1, 5, 0, 5);

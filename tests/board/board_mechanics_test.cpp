@@ -10,24 +10,6 @@ using namespace tw::test;
 
 namespace {
 
-Cell Iced(Cell c, int ice)
-{
-    c.ice = ice;
-    return c;
-}
-
-Cell Covered(Cell c)
-{
-    c.hidden = true;
-    return c;
-}
-
-Cell Padlocked(Cell c, const char* colour)
-{
-    c.lock = colour;
-    return c;
-}
-
 struct Step {
     int fromX, fromY, toX, toY;
 };
@@ -46,21 +28,10 @@ struct MechanicCase {
 
 class MechanicMovesTest : public BoardTest, public ::testing::WithParamInterface<MechanicCase> {};
 
-std::string LayerOf(const std::vector<Cell>& cells)
-{
-    std::string layer = R"({"colors":[],"mapItems":[)";
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        std::string one = LayerJson({cells[i]});
-        const std::size_t open = one.find("\"mapItems\":[") + 12;
-        layer += (i ? "," : "") + one.substr(open, one.size() - open - 2);
-    }
-    return layer + "]}";
-}
-
 TEST_P(MechanicMovesTest, MovesSettleTheMechanicsOfTheLayer)
 {
     const MechanicCase& c = GetParam();
-    WriteLevel("normal_1", LevelJson(8, 3, {LayerOf(c.cells)}));
+    WriteLevel("normal_1", LevelJson(8, 3, {LayerJson(c.cells)}));
     Open(Config::GameModel::Normal, 1);
     for (const Step& s : c.moves) {
         Move(s.fromX, s.fromY, s.toX, s.toY);
@@ -88,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     Layers, MechanicMovesTest,
     ::testing::Values(
         MechanicCase{"OnePlacementLeavesOneOfTwoIce",
-                     With({Iced({5, 0, Y, G}, 2), {6, 0, G, ""}}),
+                     With({Frozen({5, 0, Y, G}, 2), {6, 0, G, ""}}),
                      {{0, 0, 1, 0}},
                      5,
                      0,
@@ -97,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      false},
         MechanicCase{"TwoPlacementsThawATwoIce",
-                     With({Iced({5, 0, Y, G}, 2), {6, 0, G, ""}}),
+                     With({Frozen({5, 0, Y, G}, 2), {6, 0, G, ""}}),
                      {{0, 0, 1, 0}, {2, 0, 3, 0}},
                      5,
                      0,
@@ -142,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                      R,
                      false},
         MechanicCase{"OnlyAFrozenScrewLeftIsNoMoveLeft",
-                     {{0, 0, B, R}, {1, 0, R, ""}, Iced({5, 0, Y, G}, 3), {6, 0, G, ""}},
+                     {{0, 0, B, R}, {1, 0, R, ""}, Frozen({5, 0, Y, G}, 3), {6, 0, G, ""}},
                      {{0, 0, 1, 0}},
                      5,
                      0,
@@ -173,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BoardTest, ATapOnAFrozenScrewLiftsNothingAndKeepsTheSelection)
 {
-    WriteLevel("normal_1", LevelJson(4, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}, Iced({2, 0, R, B}, 2)})}));
+    WriteLevel("normal_1", LevelJson(4, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, ""}, Frozen({2, 0, R, B}, 2)})}));
     Open(Config::GameModel::Normal, 1);
     board->ClickItem(At(2, 0), true);
     EXPECT_EQ(board->cacheScrew, nullptr) << "the frozen screw stays put";
@@ -245,7 +216,7 @@ TEST_P(SwapHeldTest, SwapNeverLiftsAHeldScrew)
 }
 
 INSTANTIATE_TEST_SUITE_P(Held, SwapHeldTest,
-                         ::testing::Values(HeldCase{"Frozen", Iced({1, 0, R, B}, 1)},
+                         ::testing::Values(HeldCase{"Frozen", Frozen({1, 0, R, B}, 1)},
                                            HeldCase{"Covered", Covered({1, 0, R, B})},
                                            HeldCase{"Padlocked", Padlocked({1, 0, R, B}, R)}),
                          [](const auto& param) { return std::string(param.param.name); });
@@ -253,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Held, SwapHeldTest,
 TEST_F(BoardTest, ASwapLandsTwoScrewsAgainstTheIce)
 {
     WriteLevel("normal_1",
-               LevelJson(4, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, B}, Iced({2, 0, Y, G}, 2), {3, 0, G, ""}})}));
+               LevelJson(4, 1, {LayerJson({{0, 0, B, R}, {1, 0, R, B}, Frozen({2, 0, Y, G}, 2), {3, 0, G, ""}})}));
     DataCenter::instance->AddSwap(1);
     Open(Config::GameModel::Normal, 1);
     board->SwapTwo();
@@ -267,7 +238,7 @@ TEST_F(BoardTest, TheMagnetAndTheHintPassOverHeldScrewsAndPadlockedHoles)
     // In list order: a padlocked free red hole, a frozen red screw, then the move that is allowed.
     WriteLevel("normal_1", LevelJson(6, 1,
                                      {LayerJson({Padlocked({0, 0, R, ""}, B),
-                                                 Iced({1, 0, Y, R}, 3),
+                                                 Frozen({1, 0, Y, R}, 3),
                                                  {2, 0, Y, ""},
                                                  {3, 0, R, ""},
                                                  {4, 0, B, R},
@@ -288,7 +259,7 @@ TEST_F(BoardTest, TheHintRingsOnlyAMoveTheRulesAllow)
     // A padlocked red hole and a frozen red screw come first in list order.
     WriteLevel("normal_1", LevelJson(5, 1,
                                      {LayerJson({Padlocked({0, 0, R, ""}, B),
-                                                 Iced({1, 0, Y, R}, 3),
+                                                 Frozen({1, 0, Y, R}, 3),
                                                  {2, 0, R, ""},
                                                  {3, 0, B, R},
                                                  {4, 0, R, B}})}));
@@ -305,7 +276,7 @@ TEST_F(BoardTest, AMechanicACellCannotCarryIsDroppedWithALogLine)
 {
     LogCapture log;
     WriteLevel("normal_1",
-               LevelJson(3, 1, {LayerJson({{0, 0, B, R}, Iced({1, 0, R, ""}, 2), Covered({2, 0, "", "", 1})})}));
+               LevelJson(3, 1, {LayerJson({{0, 0, B, R}, Frozen({1, 0, R, ""}, 2), Covered({2, 0, "", "", 1})})}));
     Open(Config::GameModel::Normal, 1);
     EXPECT_EQ(At(1, 0)->mapItem->ice, 0);
     EXPECT_FALSE(At(2, 0)->mapItem->hidden);

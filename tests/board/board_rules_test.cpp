@@ -1,6 +1,6 @@
 // The rule of a move on level records alone: what the board and the level tools share.
 #include "src/board/BoardRules.h"
-#include "tests/support/HeldCells.h"
+#include "tests/support/Cells.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +11,6 @@ namespace {
 
 constexpr const char* Red = "#D55E00";
 constexpr const char* Blue = "#0072B2";
-
-MapItem Cell(int x, const char* hole, const char* key, int t = 0, bool locked = false)
-{
-    MapItem cell;
-    cell.x = x;
-    cell.hole = hole;
-    cell.key = key;
-    cell.t = t;
-    cell.locked = locked;
-    return cell;
-}
-
-MapItem At(MapItem cell, int x, int y)
-{
-    cell.x = x;
-    cell.y = y;
-    return cell;
-}
 
 struct DropCase {
     const char* name;
@@ -41,34 +23,35 @@ class DropTest : public ::testing::TestWithParam<DropCase> {};
 
 TEST_P(DropTest, WhichHoleTakesARedScrewAndWhetherItMatches)
 {
-    const MapItem lifted = Cell(9, Blue, Red);
+    const MapItem lifted = Cell{9, 0, Blue, Red};
     EXPECT_EQ(BoardRules::Takes(GetParam().hole, lifted), GetParam().takes);
     EXPECT_EQ(BoardRules::IsMatch(GetParam().hole, lifted), GetParam().match);
 }
 
 INSTANTIATE_TEST_SUITE_P(Holes, DropTest,
-                         ::testing::Values(DropCase{"FreeRedHole", Cell(0, Red, ""), true, true},
-                                           DropCase{"FreeBlueHole", Cell(0, Blue, ""), false, false},
-                                           DropCase{"RedHoleHoldingAScrew", Cell(0, Red, Blue), false, false},
-                                           DropCase{"OpenAdHole", Cell(0, "", "", 1, false), true, false},
-                                           DropCase{"LockedAdHole", Cell(0, "", "", 1, true), false, false},
-                                           DropCase{"PadlockedRedHole", Padlocked(Cell(0, Red, ""), Blue), false,
+                         ::testing::Values(DropCase{"FreeRedHole", Cell{0, 0, Red, ""}, true, true},
+                                           DropCase{"FreeBlueHole", Cell{0, 0, Blue, ""}, false, false},
+                                           DropCase{"RedHoleHoldingAScrew", Cell{0, 0, Red, Blue}, false, false},
+                                           DropCase{"OpenAdHole", Cell{0, 0, "", "", 1}, true, false},
+                                           DropCase{"LockedAdHole", Cell{.x = 0, .t = 1, .locked = true}, false, false},
+                                           DropCase{"PadlockedRedHole", Padlocked(Cell{0, 0, Red, ""}, Blue), false,
                                                     false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(BoardRules, ASolvedCellIsTheOnlyOneThatTakesNoTap)
 {
-    EXPECT_FALSE(BoardRules::CanAct(Cell(0, Red, Red)));
-    EXPECT_TRUE(BoardRules::CanAct(Cell(0, Red, Blue)));
-    EXPECT_TRUE(BoardRules::CanAct(Cell(0, Red, "")));
-    EXPECT_TRUE(BoardRules::CanAct(Cell(0, "", "", 1)));
-    EXPECT_TRUE(BoardRules::CanAct(Cell(0, "", Red, 1)));
+    EXPECT_FALSE(BoardRules::CanAct(Cell{0, 0, Red, Red}));
+    EXPECT_TRUE(BoardRules::CanAct(Cell{0, 0, Red, Blue}));
+    EXPECT_TRUE(BoardRules::CanAct(Cell{0, 0, Red, ""}));
+    EXPECT_TRUE(BoardRules::CanAct(Cell{0, 0, "", "", 1}));
+    EXPECT_TRUE(BoardRules::CanAct(Cell{0, 0, "", Red, 1}));
 }
 
 TEST(BoardRules, CountTakesEveryScrewAwayFromHomeAndListsEveryCellNotSolved)
 {
     // Solved, misplaced, free, and an ad hole that holds a screw: that screw still has to go home.
-    const auto count = BoardRules::Count({Cell(0, Red, Red), Cell(1, Red, Blue), Cell(2, Blue, ""), Cell(3, "", Red, 1)});
+    const auto count = BoardRules::Count(
+        {Cell{0, 0, Red, Red}, Cell{1, 0, Red, Blue}, Cell{2, 0, Blue, ""}, Cell{3, 0, "", Red, 1}});
     EXPECT_EQ(count.needmatch, 2);
     EXPECT_EQ(count.needDealLists, (std::vector<std::string>{"1_0", "2_0", "3_0"}));
 }
@@ -88,21 +71,21 @@ TEST_P(LiftTest, OnlyAFreeMisplacedScrewCanBeLifted)
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, LiftTest,
-    ::testing::Values(LiftCase{"Misplaced", Cell(0, Blue, Red), true},
-                      LiftCase{"InAnOpenAdHole", Cell(0, "", Red, 1), true},
-                      LiftCase{"Solved", Cell(0, Red, Red), false}, LiftCase{"FreeHole", Cell(0, Red, ""), false},
-                      LiftCase{"FrozenOnce", Frozen(Cell(0, Blue, Red), 1), false},
-                      LiftCase{"Covered", Covered(Cell(0, Blue, Red)), false},
-                      LiftCase{"PadlockedInItsScrewsColour", Padlocked(Cell(0, Blue, Red), Red), false}),
+    ::testing::Values(LiftCase{"Misplaced", Cell{0, 0, Blue, Red}, true},
+                      LiftCase{"InAnOpenAdHole", Cell{0, 0, "", Red, 1}, true},
+                      LiftCase{"Solved", Cell{0, 0, Red, Red}, false}, LiftCase{"FreeHole", Cell{0, 0, Red, ""}, false},
+                      LiftCase{"FrozenOnce", Frozen(Cell{0, 0, Blue, Red}, 1), false},
+                      LiftCase{"Covered", Covered(Cell{0, 0, Blue, Red}), false},
+                      LiftCase{"PadlockedInItsScrewsColour", Padlocked(Cell{0, 0, Blue, Red}, Red), false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(BoardRules, APadlockedOrClosedHoleReceivesNothing)
 {
-    EXPECT_TRUE(BoardRules::CanReceive(Cell(0, Red, "")));
-    EXPECT_TRUE(BoardRules::CanReceive(Cell(0, "", "", 1, false)));
-    EXPECT_FALSE(BoardRules::CanReceive(Cell(0, "", "", 1, true)));
-    EXPECT_FALSE(BoardRules::CanReceive(Padlocked(Cell(0, Red, ""), Red)));
-    EXPECT_FALSE(BoardRules::CanReceive(Cell(0, Red, Blue)));
+    EXPECT_TRUE(BoardRules::CanReceive(Cell{0, 0, Red, ""}));
+    EXPECT_TRUE(BoardRules::CanReceive(Cell{0, 0, "", "", 1}));
+    EXPECT_FALSE(BoardRules::CanReceive(Cell{.x = 0, .t = 1, .locked = true}));
+    EXPECT_FALSE(BoardRules::CanReceive(Padlocked(Cell{0, 0, Red, ""}, Red)));
+    EXPECT_FALSE(BoardRules::CanReceive(Cell{0, 0, Red, Blue}));
 }
 
 // A move from `from` to `to` among `cells`, and what it must leave behind.
@@ -140,56 +123,58 @@ TEST_P(SettleTest, OneMoveThawsUncoversAndUnlocks)
 // Cell 0: a red screw to move; cell 1: its red hole; cell 2 and on: what the move acts on.
 INSTANTIATE_TEST_SUITE_P(
     Moves, SettleTest,
-    ::testing::Values(
-        SettleCase{"APlacementLowersEveryIce",
-                   {Cell(0, Blue, Red), Cell(1, Red, ""), Frozen(Cell(2, Red, Blue), 2), Frozen(Cell(3, Red, Blue), 1)},
-                   0,
-                   1,
-                   {0, 0, 1, 0},
-                   {false, false, false, false},
-                   {"", "", "", ""},
-                   {{2}, {3}, {}, {}}},
-        SettleCase{"ALandingInAnOpenAdHoleLowersIce",
-                   {Cell(0, Blue, Red), Cell(1, "", "", 1), Frozen(Cell(2, Red, Blue), 3)},
-                   0,
-                   1,
-                   {0, 0, 2},
-                   {false, false, false},
-                   {"", "", ""},
-                   {{2}, {}, {}, {}}},
-        SettleCase{"OnlyTheFourNeighboursOfTheVacatedCellAreUncovered",
-                   {At(Cell(0, Blue, Red), 1, 1), At(Cell(0, Red, ""), 5, 5), Covered(At(Cell(0, Red, Blue), 1, 0)),
-                    Covered(At(Cell(0, Red, Blue), 0, 1)), Covered(At(Cell(0, Red, Blue), 2, 2)),
-                    Covered(At(Cell(0, Red, Blue), 3, 1)), Covered(At(Cell(0, Red, Blue), 4, 6))},
-                   0,
-                   1,
-                   {0, 0, 0, 0, 0, 0, 0},
-                   {false, false, false, false, true, true, true},
-                   {"", "", "", "", "", "", ""},
-                   {{}, {}, {2, 3}, {}}},
-        SettleCase{"TheLastRedScrewHomeOpensTheRedLocks",
-                   {Cell(0, Blue, Red), Cell(1, Red, ""), Cell(2, Red, Red), Padlocked(Cell(3, Blue, ""), Red),
-                    Padlocked(Cell(4, Blue, Blue), Red), Padlocked(Cell(5, Red, ""), Blue), Cell(6, Red, Blue)},
-                   0,
-                   1,
-                   {0, 0, 0, 0, 0, 0, 0},
-                   {false, false, false, false, false, false, false},
-                   {"", "", "", "", "", Blue, ""},
-                   {{}, {}, {}, {3, 4}}},
-        SettleCase{"ARedScrewWaitingInAnAdHoleKeepsTheRedLock",
-                   {Cell(0, Blue, Red), Cell(1, Red, ""), Cell(2, "", Red, 1), Padlocked(Cell(3, Blue, ""), Red)},
-                   0,
-                   1,
-                   {0, 0, 0, 0},
-                   {false, false, false, false},
-                   {"", "", "", Red},
-                   {{}, {}, {}, {}}}),
+    ::testing::Values(SettleCase{"APlacementLowersEveryIce",
+                                 {Cell{0, 0, Blue, Red}, Cell{1, 0, Red, ""}, Frozen(Cell{2, 0, Red, Blue}, 2),
+                                  Frozen(Cell{3, 0, Red, Blue}, 1)},
+                                 0,
+                                 1,
+                                 {0, 0, 1, 0},
+                                 {false, false, false, false},
+                                 {"", "", "", ""},
+                                 {{2}, {3}, {}, {}}},
+                      SettleCase{"ALandingInAnOpenAdHoleLowersIce",
+                                 {Cell{0, 0, Blue, Red}, Cell{1, 0, "", "", 1}, Frozen(Cell{2, 0, Red, Blue}, 3)},
+                                 0,
+                                 1,
+                                 {0, 0, 2},
+                                 {false, false, false},
+                                 {"", "", ""},
+                                 {{2}, {}, {}, {}}},
+                      SettleCase{"OnlyTheFourNeighboursOfTheVacatedCellAreUncovered",
+                                 {Cell{1, 1, Blue, Red}, Cell{5, 5, Red, ""}, Covered(Cell{1, 0, Red, Blue}),
+                                  Covered(Cell{0, 1, Red, Blue}), Covered(Cell{2, 2, Red, Blue}),
+                                  Covered(Cell{3, 1, Red, Blue}), Covered(Cell{4, 6, Red, Blue})},
+                                 0,
+                                 1,
+                                 {0, 0, 0, 0, 0, 0, 0},
+                                 {false, false, false, false, true, true, true},
+                                 {"", "", "", "", "", "", ""},
+                                 {{}, {}, {2, 3}, {}}},
+                      SettleCase{"TheLastRedScrewHomeOpensTheRedLocks",
+                                 {Cell{0, 0, Blue, Red}, Cell{1, 0, Red, ""}, Cell{2, 0, Red, Red},
+                                  Padlocked(Cell{3, 0, Blue, ""}, Red), Padlocked(Cell{4, 0, Blue, Blue}, Red),
+                                  Padlocked(Cell{5, 0, Red, ""}, Blue), Cell{6, 0, Red, Blue}},
+                                 0,
+                                 1,
+                                 {0, 0, 0, 0, 0, 0, 0},
+                                 {false, false, false, false, false, false, false},
+                                 {"", "", "", "", "", Blue, ""},
+                                 {{}, {}, {}, {3, 4}}},
+                      SettleCase{"ARedScrewWaitingInAnAdHoleKeepsTheRedLock",
+                                 {Cell{0, 0, Blue, Red}, Cell{1, 0, Red, ""}, Cell{2, 0, "", Red, 1},
+                                  Padlocked(Cell{3, 0, Blue, ""}, Red)},
+                                 0,
+                                 1,
+                                 {0, 0, 0, 0},
+                                 {false, false, false, false},
+                                 {"", "", "", Red},
+                                 {{}, {}, {}, {}}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(BoardRules, TwoPlacementsThawATwoIce)
 {
-    std::vector<MapItem> cells{Cell(0, Blue, Red), Cell(1, Red, ""), Cell(2, Blue, Red), Cell(3, Red, ""),
-                               Frozen(Cell(4, Red, Blue), 2)};
+    std::vector<MapItem> cells{Cell{0, 0, Blue, Red}, Cell{1, 0, Red, ""}, Cell{2, 0, Blue, Red}, Cell{3, 0, Red, ""},
+                               Frozen(Cell{4, 0, Red, Blue}, 2)};
     EXPECT_EQ(BoardRules::Move(cells, 0, 1).thawed, std::vector<std::size_t>{});
     EXPECT_FALSE(BoardRules::CanLift(cells[4]));
     EXPECT_EQ(BoardRules::Move(cells, 2, 3).thawed, std::vector<std::size_t>{4});
@@ -198,9 +183,8 @@ TEST(BoardRules, TwoPlacementsThawATwoIce)
 
 TEST(BoardRules, ASwapLandsTwoScrewsAndUncoversBesideBoth)
 {
-    std::vector<MapItem> cells{At(Cell(0, Blue, Red), 0, 0), At(Cell(0, Red, Blue), 4, 0),
-                               Frozen(At(Cell(0, Red, Blue), 9, 9), 2), Covered(At(Cell(0, Red, Blue), 1, 0)),
-                               Covered(At(Cell(0, Red, Blue), 4, 1))};
+    std::vector<MapItem> cells{Cell{0, 0, Blue, Red}, Cell{4, 0, Red, Blue}, Frozen(Cell{9, 9, Red, Blue}, 2),
+                               Covered(Cell{1, 0, Red, Blue}), Covered(Cell{4, 1, Red, Blue})};
     std::swap(cells[0].key, cells[1].key);
     const auto change = BoardRules::Settle(cells, {0, 1}, {0, 1});
     EXPECT_EQ(change.thawed, std::vector<std::size_t>{2});
@@ -209,8 +193,9 @@ TEST(BoardRules, ASwapLandsTwoScrewsAndUncoversBesideBoth)
 
 TEST(BoardRules, ALockWhoseScrewsStartHomeOpensAtOnce)
 {
-    std::vector<MapItem> cells{Cell(0, Red, Red), Padlocked(Cell(1, Blue, ""), Red), Padlocked(Cell(2, Red, ""), Blue),
-                               Cell(3, Red, Blue), Padlocked(Cell(4, Blue, Blue), "#009E73")};
+    std::vector<MapItem> cells{Cell{0, 0, Red, Red}, Padlocked(Cell{1, 0, Blue, ""}, Red),
+                               Padlocked(Cell{2, 0, Red, ""}, Blue), Cell{3, 0, Red, Blue},
+                               Padlocked(Cell{4, 0, Blue, Blue}, "#009E73")};
     const auto change = BoardRules::OpenSatisfiedLocks(cells);
     EXPECT_EQ(change.unlocked, (std::vector<std::size_t>{1, 4}));
     EXPECT_EQ(cells[1].lock, "");
@@ -233,30 +218,32 @@ TEST_P(MovesLeftTest, OnlyMovesTheRulesAllowCount)
 INSTANTIATE_TEST_SUITE_P(
     Layers, MovesLeftTest,
     ::testing::Values(
-        MovesLeftCase{"AScrewAndItsHole", {Cell(0, Blue, Red), Cell(1, Red, "")}, true},
-        MovesLeftCase{"OnlyAFrozenScrewFitsTheHole", {Frozen(Cell(0, Blue, Red), 1), Cell(1, Red, "")}, false},
-        MovesLeftCase{"OnlyACoveredScrewFitsTheHole", {Covered(Cell(0, Blue, Red)), Cell(1, Red, "")}, false},
-        MovesLeftCase{"OnlyAPadlockedScrewFitsTheHole", {Padlocked(Cell(0, Blue, Red), Blue), Cell(1, Red, "")}, false},
-        MovesLeftCase{"TheOnlyHoleIsPadlocked", {Cell(0, Blue, Red), Padlocked(Cell(1, Red, ""), Blue)}, false},
-        MovesLeftCase{"AnOpenAdHoleTakesAnyScrew", {Cell(0, Blue, Red), Cell(1, "", "", 1, false)}, true},
-        MovesLeftCase{"AClosedAdHoleTakesNone", {Cell(0, Blue, Red), Cell(1, "", "", 1, true)}, false}),
+        MovesLeftCase{"AScrewAndItsHole", {Cell{0, 0, Blue, Red}, Cell{1, 0, Red, ""}}, true},
+        MovesLeftCase{"OnlyAFrozenScrewFitsTheHole", {Frozen(Cell{0, 0, Blue, Red}, 1), Cell{1, 0, Red, ""}}, false},
+        MovesLeftCase{"OnlyACoveredScrewFitsTheHole", {Covered(Cell{0, 0, Blue, Red}), Cell{1, 0, Red, ""}}, false},
+        MovesLeftCase{"OnlyAPadlockedScrewFitsTheHole",
+                      {Padlocked(Cell{0, 0, Blue, Red}, Blue), Cell{1, 0, Red, ""}},
+                      false},
+        MovesLeftCase{"TheOnlyHoleIsPadlocked", {Cell{0, 0, Blue, Red}, Padlocked(Cell{1, 0, Red, ""}, Blue)}, false},
+        MovesLeftCase{"AnOpenAdHoleTakesAnyScrew", {Cell{0, 0, Blue, Red}, Cell{1, 0, "", "", 1}}, true},
+        MovesLeftCase{"AClosedAdHoleTakesNone", {Cell{0, 0, Blue, Red}, Cell{.x = 1, .t = 1, .locked = true}}, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(BoardRules, MechanicsOnCellsThatCannotHoldThemAreNamed)
 {
-    EXPECT_EQ(BoardRules::MechanicMisfit(Frozen(Cell(0, Blue, Red), 9)), "");
-    EXPECT_EQ(BoardRules::MechanicMisfit(Covered(Frozen(Cell(0, Blue, Red), 1))), "");
-    EXPECT_EQ(BoardRules::MechanicMisfit(Padlocked(Cell(0, Red, ""), Blue)), "");
-    EXPECT_EQ(BoardRules::MechanicMisfit(Frozen(Cell(0, Blue, Red), 10)), "ice 10 outside 1 to 9");
-    EXPECT_EQ(BoardRules::MechanicMisfit(Frozen(Cell(0, Blue, Red), -1)), "ice -1 outside 1 to 9");
-    EXPECT_EQ(BoardRules::MechanicMisfit(Frozen(Cell(0, Red, Red), 2)), "ice on a cell without a misplaced screw");
-    EXPECT_EQ(BoardRules::MechanicMisfit(Covered(Cell(0, Red, ""))), "a cover on a cell without a misplaced screw");
-    EXPECT_EQ(BoardRules::MechanicMisfit(Padlocked(Cell(0, "", "", 1), Red)), "a padlock on an ad hole");
+    EXPECT_EQ(BoardRules::MechanicMisfit(Frozen(Cell{0, 0, Blue, Red}, 9)), "");
+    EXPECT_EQ(BoardRules::MechanicMisfit(Covered(Frozen(Cell{0, 0, Blue, Red}, 1))), "");
+    EXPECT_EQ(BoardRules::MechanicMisfit(Padlocked(Cell{0, 0, Red, ""}, Blue)), "");
+    EXPECT_EQ(BoardRules::MechanicMisfit(Frozen(Cell{0, 0, Blue, Red}, 10)), "ice 10 outside 1 to 9");
+    EXPECT_EQ(BoardRules::MechanicMisfit(Frozen(Cell{0, 0, Blue, Red}, -1)), "ice -1 outside 1 to 9");
+    EXPECT_EQ(BoardRules::MechanicMisfit(Frozen(Cell{0, 0, Red, Red}, 2)), "ice on a cell without a misplaced screw");
+    EXPECT_EQ(BoardRules::MechanicMisfit(Covered(Cell{0, 0, Red, ""})), "a cover on a cell without a misplaced screw");
+    EXPECT_EQ(BoardRules::MechanicMisfit(Padlocked(Cell{0, 0, "", "", 1}, Red)), "a padlock on an ad hole");
 }
 
 TEST(LevelRecord, MechanicsAreReadAndWrittenOnlyWhenSet)
 {
-    MapItem plain = Cell(2, Red, Blue);
+    MapItem plain = Cell{2, 0, Red, Blue};
     EXPECT_EQ(json::Write(plain), R"({"x":2,"y":0,"g":0,"t":0,"hole":"#D55E00","key":"#0072B2","locked":false})");
     const std::string text =
         R"({"x":2,"y":0,"g":0,"t":0,"hole":"#D55E00","key":"#0072B2","locked":false,"ice":3,"hidden":true,"lock":"#0072B2"})";

@@ -2,13 +2,13 @@
 #include "tests/platform/TempDir.h"
 
 #include "engine/platform/Json.h"
+#include "tests/support/SourceFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,14 +20,6 @@ namespace {
 
 const std::string Binary = std::string(TW_BINARY_DIR) + "/app/twistwork";
 
-std::string Slurp(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class BinaryTest : public ::testing::Test {
 protected:
     // Runs the binary with `args` in the test's folder (its data folder there too); the exit
@@ -37,7 +29,7 @@ protected:
         std::string command = "cd '" + dir.Path().string() + "' && '" + Binary + "' --headless --data-dir '" + dataDir +
                               "' " + args + " 2> err.txt > out.txt";
         int status = std::system(command.c_str());
-        err = Slurp(dir / "err.txt");
+        err = ReadFile(dir / "err.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
@@ -52,7 +44,7 @@ protected:
 TEST_F(BinaryTest, AHeadlessRunSavesItsLastFrameAsAPng)
 {
     ASSERT_EQ(Run("--frames 30 --screenshot out.png"), 0) << err;
-    std::string png = Slurp(dir / "out.png");
+    std::string png = ReadFile(dir / "out.png");
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_TRUE(std::filesystem::exists(dir / "data/twistwork.log"));
@@ -73,7 +65,7 @@ TEST_F(BinaryTest, ScriptStatusIsZeroOneOrTwo)
     Write("failing.qa", "frames 2\nexpect /frame == 3\n");
     Write("broken.qa", "frames 2\n\nfly 3\n");
     EXPECT_EQ(Run("--script good.qa"), 0) << err;
-    EXPECT_NE(Slurp(dir / "data/prefs.json").find("\"qaProbe\""), std::string::npos);
+    EXPECT_NE(ReadFile(dir / "data/prefs.json").find("\"qaProbe\""), std::string::npos);
     EXPECT_EQ(Run("--script failing.qa"), 1);
     EXPECT_NE(err.find("failing.qa:2: expect /frame: expected == 3, actual 2"), std::string::npos) << err;
     EXPECT_EQ(Run("--script broken.qa"), 2);
@@ -111,7 +103,7 @@ TEST_F(BinaryTest, AnotherProgramDrivesTheGameStepByStep)
     };
     EXPECT_EQ(say("frames 5"), "ok\n");
     EXPECT_EQ(say("dump state.json"), "ok\n");
-    json::Value dump = json::Value::parse(Slurp(dir / "state.json"), nullptr, false);
+    json::Value dump = json::Value::parse(ReadFile(dir / "state.json"), nullptr, false);
     EXPECT_EQ(dump.value("frame", -1), 5);
     EXPECT_EQ(say("expect /frame == 6"), "fail: expect /frame: expected == 6, actual 5\n");
     EXPECT_EQ(say("quit"), "ok\n");
@@ -132,10 +124,10 @@ TEST_F(BinaryTest, ASecondGameOnTheSameDataFolderStopsWithOneLine)
     ASSERT_NE(game, nullptr);
     std::fputs("frames 1\n", game);
     std::fflush(game);
-    for (int i = 0; i < 600 && Slurp(dir / "first.txt").find("ok") == std::string::npos; ++i) {
+    for (int i = 0; i < 600 && ReadFile(dir / "first.txt").find("ok") == std::string::npos; ++i) {
         ::usleep(50'000);
     }
-    ASSERT_NE(Slurp(dir / "first.txt").find("ok"), std::string::npos) << "the first game answers";
+    ASSERT_NE(ReadFile(dir / "first.txt").find("ok"), std::string::npos) << "the first game answers";
 
     EXPECT_EQ(Run("--frames 5"), 1);
     EXPECT_EQ(err, "twistwork: the data folder data is in use by another running game\n");
@@ -186,7 +178,7 @@ TEST_F(BinaryTest, ASaveThatKeepsFailingIsToldToThePlayerOnce)
 
 TEST_F(BinaryTest, TheReadmesScriptExamplesRunAsWritten)
 {
-    const std::string readme = Slurp(std::filesystem::path(TW_SOURCE_DIR) / "README.md");
+    const std::string readme = ReadFile(std::filesystem::path(TW_SOURCE_DIR) / "README.md");
     // The example from its first word to `last`, continued lines joined.
     auto example = [&](const std::string& first, const std::string& last) {
         auto from = readme.find(first);
@@ -223,7 +215,7 @@ TEST_F(BinaryTest, TheReadmesScriptExamplesRunAsWritten)
         std::string shell = "cd '" + std::string(TW_SOURCE_DIR) + "' && SDL_AUDIODRIVER=dummy " + command + " > '" +
                             (dir / "out.txt").string() + "' 2> '" + (dir / "err.txt").string() + "'";
         int status = std::system(shell.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << "\n" << Slurp(dir / "err.txt");
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << "\n" << ReadFile(dir / "err.txt");
         std::filesystem::remove_all(dir / "data");
     }
     EXPECT_TRUE(std::filesystem::exists(dir / "level12.png"));

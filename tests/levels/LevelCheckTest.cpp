@@ -1,12 +1,19 @@
 #include "src/levelcheck/LevelCheck.h"
 #include "tools/levelkit/LevelFile.h"
 
+#include "tests/support/Cells.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace tw::levels {
 namespace {
+
+using test::Cell;
+using test::Covered;
+using test::Frozen;
+using test::Padlocked;
 
 std::vector<std::string> FaultLines(const std::string& fixture, Config::GameModel kind = Config::GameModel::Normal)
 {
@@ -76,26 +83,6 @@ MapClass OneLayer(std::vector<MapItem> cells)
     return level;
 }
 
-MapItem Cell(int x, int y, std::string hole, std::string key, int g = 0, int t = 0)
-{
-    MapItem cell;
-    cell.x = x;
-    cell.y = y;
-    cell.g = g;
-    cell.t = t;
-    cell.hole = std::move(hole);
-    cell.key = std::move(key);
-    return cell;
-}
-
-MapItem Held(MapItem cell, int ice, bool hidden, std::string lock)
-{
-    cell.ice = ice;
-    cell.hidden = hidden;
-    cell.lock = std::move(lock);
-    return cell;
-}
-
 TEST(LevelCheck, ReportsEachRuleOfTheFormat)
 {
     struct Case {
@@ -107,49 +94,49 @@ TEST(LevelCheck, ReportsEachRuleOfTheFormat)
     const std::string red = "#D55E00", sky = "#56B4E9";
     const std::vector<Case> cases{
         {"no layer", MapClass{}, Config::GameModel::Normal, "the level has no layer"},
-        {"two groups in a normal level", OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, red, 1)}),
-         Config::GameModel::Normal, "a normal level has one group"},
+        {"two groups in a normal level",
+         OneLayer({Cell{0, 0, red, ""}, Cell{1, 0, red, sky}, Cell{2, 0, sky, red, 0, 1}}), Config::GameModel::Normal,
+         "a normal level has one group"},
         {"a colour the board rewrites",
-         OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, "#000000"), Cell(2, 0, "#000000", red)}),
+         OneLayer({Cell{0, 0, red, ""}, Cell{1, 0, red, "#000000"}, Cell{2, 0, "#000000", red}}),
          Config::GameModel::Normal, "redrawn as #303030"},
-        {"too few holes for a colour", OneLayer({Cell(0, 0, red, ""), Cell(1, 0, sky, red), Cell(2, 0, sky, red)}),
+        {"too few holes for a colour", OneLayer({Cell{0, 0, red, ""}, Cell{1, 0, sky, red}, Cell{2, 0, sky, red}}),
          Config::GameModel::Normal, "colour #D55E00: 2 screws to place but only 1 holes can take them"},
-        {"nothing misplaced", OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, red)}), Config::GameModel::Normal,
+        {"nothing misplaced", OneLayer({Cell{0, 0, red, ""}, Cell{1, 0, red, red}}), Config::GameModel::Normal,
          "nothing to play"},
         {"same colour in two spellings",
-         OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, "#d55e00")}), Config::GameModel::Normal,
+         OneLayer({Cell{0, 0, red, ""}, Cell{1, 0, red, sky}, Cell{2, 0, sky, "#d55e00"}}), Config::GameModel::Normal,
          "are too alike for normal vision (distance 0.0"},
-        {"outside the grid", OneLayer({Cell(0, 0, red, ""), Cell(9, 0, red, sky), Cell(2, 0, sky, red)}),
+        {"outside the grid", OneLayer({Cell{0, 0, red, ""}, Cell{9, 0, red, sky}, Cell{2, 0, sky, red}}),
          Config::GameModel::Normal, "outside the 8 x 8 grid"},
         {"a grid the game refuses",
          [&] {
-             MapClass level = OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, red)});
+             MapClass level = OneLayer({Cell{0, 0, red, ""}, Cell{1, 0, red, sky}, Cell{2, 0, sky, red}});
              level.xCount = level.yCount = 65;
              return level;
          }(),
          Config::GameModel::Puzzle, "the game cannot open it: a grid of 65 x 65, beyond 64 x 64"},
-        {"a cell off the board", OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(70, 0, sky, red)}),
+        {"a cell off the board", OneLayer({Cell{0, 0, red, ""}, Cell{1, 0, red, sky}, Cell{70, 0, sky, red}}),
          Config::GameModel::Normal, "the game cannot open it: layer 0 has a cell at (70,0), off a 64 x 64 board"},
         {"unsolvable puzzle group",
-         OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, red), Cell(0, 1, "#F0E442", "", 1),
-                   Cell(1, 1, red, sky, 1), Cell(2, 1, sky, red, 1)}),
+         OneLayer({Cell{0, 0, red, ""}, Cell{1, 0, red, sky}, Cell{2, 0, sky, red}, Cell{0, 1, "#F0E442", "", 0, 1},
+                   Cell{1, 1, red, sky, 0, 1}, Cell{2, 1, sky, red, 0, 1}}),
          Config::GameModel::Puzzle, "layer 0, group 1, cell (1,1): cannot be cleared"},
         {"ice no number of moves can break",
-         OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Held(Cell(2, 0, sky, red), 10, false, "")}),
+         OneLayer({Cell{0, 0, red, ""}, Cell{1, 0, red, sky}, Frozen(Cell{2, 0, sky, red}, 10)}),
          Config::GameModel::Normal, "cell (2,0): ice 10 outside 1 to 9"},
         {"a cover on a free hole",
-         OneLayer(
-             {Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, red), Held(Cell(3, 0, sky, ""), 0, true, "")}),
+         OneLayer({Cell{0, 0, red, ""}, Cell{1, 0, red, sky}, Cell{2, 0, sky, red}, Covered(Cell{3, 0, sky, ""})}),
          Config::GameModel::Normal, "cell (3,0): a cover on a cell without a misplaced screw"},
         {"a padlock on an ad hole",
-         OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Cell(2, 0, sky, red),
-                   Held(Cell(3, 0, "", "", 0, 1), 0, false, red)}),
+         OneLayer(
+             {Cell{0, 0, red, ""}, Cell{1, 0, red, sky}, Cell{2, 0, sky, red}, Padlocked(Cell{3, 0, "", "", 1}, red)}),
          Config::GameModel::Normal, "cell (3,0): a padlock on an ad hole"},
         {"a padlock colour the game cannot read",
-         OneLayer({Cell(0, 0, red, ""), Cell(1, 0, red, sky), Held(Cell(2, 0, sky, red), 0, false, "red")}),
+         OneLayer({Cell{0, 0, red, ""}, Cell{1, 0, red, sky}, Padlocked(Cell{2, 0, sky, red}, "red")}),
          Config::GameModel::Normal, "cell (2,0): padlock colour \"red\" is not a colour the game reads"},
         {"a puzzle group whose pieces hold it",
-         OneLayer({Cell(0, 0, red, "", 1), Cell(1, 0, red, sky, 1), Held(Cell(2, 0, sky, red, 1), 1, false, "")}),
+         OneLayer({Cell{0, 0, red, "", 0, 1}, Cell{1, 0, red, sky, 0, 1}, Frozen(Cell{2, 0, sky, red, 0, 1}, 1)}),
          Config::GameModel::Puzzle, "layer 0, group 1: cannot be cleared without the ad hole: the ice"},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 #include "tools/levelkit/PlayerBot.h"
 
 #include "src/board/BoardRules.h"
+#include "tests/support/Cells.h"
 
 #include <gtest/gtest.h>
 
@@ -10,33 +11,21 @@
 namespace tw::levels {
 namespace {
 
-const std::string R = "#D55E00", B = "#56B4E9", G = "#009E73", W = "#F4F4F4", Y = "#F0E442";
+using namespace tw::test;
 
-MapItem Cell(std::string hole, std::string key, int t = 0)
-{
-    static int next = 0;
-    MapItem cell;
-    cell.x = next++;
-    cell.t = t;
-    cell.hole = std::move(hole);
-    cell.key = std::move(key);
-    return cell;
-}
+const std::string R = "#D55E00", B = "#56B4E9", G = "#009E73", W = "#F4F4F4", Y = "#F0E442";
 
 // One free red hole and two red screws to take: the one in the yellow hole frees a hole nobody
 // needs, a dead end the very next moment.
-std::vector<MapItem> TrapOneDeep()
-{
-    return {Cell(R, ""), Cell(B, R), Cell(Y, R), Cell(R, B)};
-}
+std::vector<MapItem> TrapOneDeep() { return {InRow(R, ""), InRow(B, R), InRow(Y, R), InRow(R, B)}; }
 
 // The red screw in the green hole looks fine (a green screw can follow it), but the green screw
 // then frees a white hole nobody needs.
 std::vector<MapItem> TrapTwoDeep(bool adHole)
 {
-    std::vector<MapItem> cells{Cell(R, ""), Cell(B, R), Cell(G, R), Cell(R, B), Cell(W, G)};
+    std::vector<MapItem> cells{InRow(R, ""), InRow(B, R), InRow(G, R), InRow(R, B), InRow(W, G)};
     if (adHole) {
-        cells.push_back(Cell("", "", 1));
+        cells.push_back(InRow("", "", 1));
     }
     return cells;
 }
@@ -109,7 +98,7 @@ TEST(PlayerBot, ALevelIsStuckWhenAnyOfItsLayersIs)
 {
     MapClass level;
     level.layers.resize(2);
-    level.layers[0].mapItems = {Cell(R, ""), Cell(B, R), Cell(R, B)}; // no way to go wrong
+    level.layers[0].mapItems = {InRow(R, ""), InRow(B, R), InRow(R, B)}; // no way to go wrong
     level.layers[1].mapItems = TrapTwoDeep(true);
     const BotMeasure calm = PlayerBot(level.layers[0].mapItems, {0.0, 0.0}).Measure(1000, 5);
     const BotMeasure whole = MeasureLevel(level, Config::GameModel::Normal, 1000, 5, {0.0, 0.0});
@@ -118,25 +107,13 @@ TEST(PlayerBot, ALevelIsStuckWhenAnyOfItsLayersIs)
     EXPECT_NEAR(whole.moves, 2 + 4.5, 0.1);
 }
 
-MapItem At(int x, std::string hole, std::string key, int ice = 0, bool hidden = false, std::string lock = "")
-{
-    MapItem cell;
-    cell.x = x;
-    cell.hole = std::move(hole);
-    cell.key = std::move(key);
-    cell.t = cell.hole.empty() ? 1 : 0;
-    cell.ice = ice;
-    cell.hidden = hidden;
-    cell.lock = std::move(lock);
-    return cell;
-}
-
 // Two red screws for one free red hole, in green holes: moving either frees a green hole the
 // green screw takes. The one at x 0 also uncovers the screw at x 1, which a blue hole would
 // take if it is blue: only a bot that peeks under the cover prefers it.
 std::vector<MapItem> CoverBesideOneChoice(const std::string& covered)
 {
-    return {At(0, G, R), At(1, R, covered, 0, true), At(3, G, R), At(5, R, ""), At(6, B, ""), At(8, Y, G)};
+    return {Cell{0, 0, G, R}, Covered(Cell{1, 0, R, covered}), Cell{3, 0, G, R}, Cell{5, 0, R, ""}, Cell{6, 0, B, ""},
+            Cell{8, 0, Y, G}};
 }
 
 TEST(PlayerBot, NeverWeighsAMoveByTheColourUnderACover)
@@ -180,24 +157,25 @@ TEST(PlayerBot, PlaysHeldScrewsByTheRules)
     };
     const std::vector<Case> cases{
         {"the frozen screw waits for one placement",
-         {At(0, R, ""), At(1, R, B), At(2, B, R, 1), At(4, Y, ""), At(5, G, Y), At(6, G, "")},
+         {Cell{0, 0, R, ""}, Cell{1, 0, R, B}, Frozen(Cell{2, 0, B, R}, 1), Cell{4, 0, Y, ""}, Cell{5, 0, G, Y},
+          Cell{6, 0, G, ""}},
          true,
          false},
         {"stuck on ice, the ad hole's landing thaws it",
-         {At(0, R, ""), At(1, R, B), At(2, B, R, 1), At(4, "", "")},
+         {Cell{0, 0, R, ""}, Cell{1, 0, R, B}, Frozen(Cell{2, 0, B, R}, 1), Cell{4, 0, "", "", 1}},
          true,
          true},
         {"a cover nothing beside it lifts, without an ad hole",
-         {At(0, R, ""), At(3, Y, R), At(5, R, Y, 0, true), At(7, B, "")},
+         {Cell{0, 0, R, ""}, Cell{3, 0, Y, R}, Covered(Cell{5, 0, R, Y}), Cell{7, 0, B, ""}},
          false,
          true},
         {"a padlocked hole opens when the last blue screw is home",
-         {At(0, B, ""), At(1, Y, "", 0, false, B), At(2, R, B), At(3, R, Y)},
+         {Cell{0, 0, B, ""}, Padlocked(Cell{1, 0, Y, ""}, B), Cell{2, 0, R, B}, Cell{3, 0, R, Y}},
          true,
          false},
         {"ice, cover and padlock in one row",
-         {At(0, R, ""), At(1, Y, R), At(2, R, Y, 0, true), At(3, B, R, 1), At(5, Y, "", 0, false, R), At(6, R, B),
-          At(7, B, Y), At(9, "", "")},
+         {Cell{0, 0, R, ""}, Cell{1, 0, Y, R}, Covered(Cell{2, 0, R, Y}), Frozen(Cell{3, 0, B, R}, 1),
+          Padlocked(Cell{5, 0, Y, ""}, R), Cell{6, 0, R, B}, Cell{7, 0, B, Y}, Cell{9, 0, "", "", 1}},
          true,
          false},
     };

@@ -1,7 +1,7 @@
 #include "src/levelcheck/Solver.h"
 
 #include "src/board/BoardRules.h"
-#include "tests/support/HeldCells.h"
+#include "tests/support/Cells.h"
 #include "tools/levelkit/Scramble.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +15,6 @@ namespace {
 using namespace tw::test;
 
 const std::string A = "#D55E00", B = "#56B4E9", C = "#F0E442";
-
-MapItem Hole(std::string hole, std::string key, int t = 0)
-{
-    static int next = 0;
-    MapItem cell;
-    cell.x = next++;
-    cell.t = t;
-    cell.hole = std::move(hole);
-    cell.key = std::move(key);
-    return cell;
-}
 
 // Plays the moves by the rules and tells whether they clear the cells.
 bool Replays(std::vector<MapItem> cells, const std::vector<Move>& moves)
@@ -58,18 +47,29 @@ TEST(Solver, DecidesAndSolves)
         Blocker::Kind why;
     };
     const std::vector<Case> cases{
-        {"a swapped pair with a free hole", {Hole(A, ""), Hole(A, B), Hole(B, A), Hole(B, A)}, true,
+        {"a swapped pair with a free hole",
+         {InRow(A, ""), InRow(A, B), InRow(B, A), InRow(B, A)},
+         true,
          Blocker::Kind::None},
-        {"a swapped pair without a free hole of either colour", {Hole(C, ""), Hole(A, B), Hole(B, A)}, false,
+        {"a swapped pair without a free hole of either colour",
+         {InRow(C, ""), InRow(A, B), InRow(B, A)},
+         false,
          Blocker::Kind::NeverFreed},
-        {"more screws of a colour than its holes", {Hole(A, ""), Hole(B, A), Hole(B, A)}, false,
+        {"more screws of a colour than its holes",
+         {InRow(A, ""), InRow(B, A), InRow(B, A)},
+         false,
          Blocker::Kind::ShortOfHoles},
-        {"only the ad hole would help", {Hole("", "", 1), Hole(A, B), Hole(B, A), Hole(C, "")}, false,
+        {"only the ad hole would help",
+         {InRow("", "", 1), InRow(A, B), InRow(B, A), InRow(C, "")},
+         false,
          Blocker::Kind::NeverFreed},
-        {"a chain that ends in a spare hole", {Hole(A, ""), Hole(B, A), Hole(C, B), Hole(C, "")}, true,
+        {"a chain that ends in a spare hole",
+         {InRow(A, ""), InRow(B, A), InRow(C, B), InRow(C, "")},
+         true,
          Blocker::Kind::None},
         {"two separate cycles, one free hole each",
-         {Hole(A, ""), Hole(A, B), Hole(B, A), Hole(C, ""), Hole(C, "#009E73"), Hole("#009E73", C)}, true,
+         {InRow(A, ""), InRow(A, B), InRow(B, A), InRow(C, ""), InRow(C, "#009E73"), InRow("#009E73", C)},
+         true,
          Blocker::Kind::None},
     };
     for (const Case& c : cases) {
@@ -89,7 +89,7 @@ TEST(Solver, FindsTheTrapOfTakingTheWayOutTooEarly)
 {
     // From the free A hole the player may first fill it from the B hole (safe) or from the C
     // hole (the free hole then moves to C, where nothing can follow).
-    const std::vector<MapItem> cells{Hole(A, ""), Hole(B, A), Hole(A, B), Hole(C, A)};
+    const std::vector<MapItem> cells{InRow(A, ""), InRow(B, A), InRow(A, B), InRow(C, A)};
     Solver solver(cells);
     ASSERT_TRUE(solver.Clearable());
     EXPECT_TRUE(Replays(cells, *solver.Solution()));
@@ -101,7 +101,7 @@ TEST(Solver, FindsTheTrapOfTakingTheWayOutTooEarly)
 
 TEST(Solver, AFriendlyLayerHasNoDeadEnd)
 {
-    const std::vector<MapItem> cells{Hole(A, ""), Hole(B, ""), Hole(A, B), Hole(B, A), Hole(A, B), Hole(B, A)};
+    const std::vector<MapItem> cells{InRow(A, ""), InRow(B, ""), InRow(A, B), InRow(B, A), InRow(A, B), InRow(B, A)};
     const Hardness hardness = Solver(cells).Measure({500, 3, 1000});
     EXPECT_EQ(hardness.outOfMovesShare, 0.0);
     EXPECT_EQ(hardness.deadEnds, 0);
@@ -109,25 +109,14 @@ TEST(Solver, AFriendlyLayerHasNoDeadEnd)
 
 TEST(Solver, StopsCountingAtTheStateCap)
 {
-    std::vector<MapItem> cells{Hole(A, ""), Hole(B, "")};
+    std::vector<MapItem> cells{InRow(A, ""), InRow(B, "")};
     const std::string colours[] = {A, B, C, "#009E73", "#CC79A7"};
     for (int i = 0; i < 40; ++i) {
-        cells.push_back(Hole(colours[i % 5], colours[(i * 3 + 1) % 5]));
+        cells.push_back(InRow(colours[i % 5], colours[(i * 3 + 1) % 5]));
     }
     const Hardness hardness = Solver(cells).Measure({10, 1, 50});
     EXPECT_FALSE(hardness.complete);
     EXPECT_EQ(hardness.states, 50);
-}
-
-// A cell at (x, y) on a row; pieces are added by the caller.
-MapItem At(int x, int y, std::string hole, std::string key)
-{
-    MapItem cell;
-    cell.x = x;
-    cell.y = y;
-    cell.hole = std::move(hole);
-    cell.key = std::move(key);
-    return cell;
 }
 
 // Plays the moves by the board's rule of a move, pieces and all, and tells whether they clear the cells.
@@ -154,46 +143,49 @@ TEST(Solver, HonoursIceCoversAndPadlocks)
     };
     const std::vector<Case> cases{
         {"the only screw that can go is frozen",
-         {At(0, 0, A, ""), At(1, 0, A, B), Frozen(At(2, 0, B, A), 1)},
+         {Cell{0, 0, A, ""}, Cell{1, 0, A, B}, Frozen(Cell{2, 0, B, A}, 1)},
          Blocker::Kind::Held},
         {"one placement elsewhere thaws a 1-ice screw",
-         {At(0, 0, A, ""), At(1, 0, A, B), Frozen(At(2, 0, B, A), 1), At(4, 0, C, ""), At(5, 0, D, C), At(6, 0, D, "")},
+         {Cell{0, 0, A, ""}, Cell{1, 0, A, B}, Frozen(Cell{2, 0, B, A}, 1), Cell{4, 0, C, ""}, Cell{5, 0, D, C},
+          Cell{6, 0, D, ""}},
          Blocker::Kind::None},
         {"a 2-ice screw needs two placements, but one is all there is before it",
-         {At(0, 0, A, ""), At(1, 0, A, B), Frozen(At(2, 0, B, A), 2), At(4, 0, C, ""), At(5, 0, D, C), At(6, 0, D, "")},
+         {Cell{0, 0, A, ""}, Cell{1, 0, A, B}, Frozen(Cell{2, 0, B, A}, 2), Cell{4, 0, C, ""}, Cell{5, 0, D, C},
+          Cell{6, 0, D, ""}},
          Blocker::Kind::Held},
         {"of two alike screws the frozen one waits while the other goes",
-         {At(0, 0, A, ""), Frozen(At(1, 0, B, A), 1), At(2, 0, B, A), At(3, 0, A, B)},
+         {Cell{0, 0, A, ""}, Frozen(Cell{1, 0, B, A}, 1), Cell{2, 0, B, A}, Cell{3, 0, A, B}},
          Blocker::Kind::None},
         {"of two alike screws the one beside the cover must go first",
-         {At(0, 0, A, ""), At(5, 0, C, A), At(1, 0, C, A), Covered(At(2, 0, A, C))},
+         {Cell{0, 0, A, ""}, Cell{5, 0, C, A}, Cell{1, 0, C, A}, Covered(Cell{2, 0, A, C})},
          Blocker::Kind::None},
         {"a move beside a covered screw uncovers it",
-         {At(0, 0, A, ""), At(1, 0, C, A), Covered(At(2, 0, A, C)), At(3, 0, B, "")},
+         {Cell{0, 0, A, ""}, Cell{1, 0, C, A}, Covered(Cell{2, 0, A, C}), Cell{3, 0, B, ""}},
          Blocker::Kind::None},
         {"a covered screw nothing beside it leaves stays covered",
-         {At(0, 0, A, ""), At(3, 0, C, A), Covered(At(5, 0, A, C)), At(7, 0, B, "")},
+         {Cell{0, 0, A, ""}, Cell{3, 0, C, A}, Covered(Cell{5, 0, A, C}), Cell{7, 0, B, ""}},
          Blocker::Kind::Held},
         {"a padlocked hole opens once its colour is home",
-         {At(0, 0, B, ""), Padlocked(At(1, 0, C, ""), B), At(2, 0, A, B), At(3, 0, A, C)},
+         {Cell{0, 0, B, ""}, Padlocked(Cell{1, 0, C, ""}, B), Cell{2, 0, A, B}, Cell{3, 0, A, C}},
          Blocker::Kind::None},
         {"a padlocked screw its own colour waits on",
-         {At(0, 0, A, ""), Padlocked(At(1, 0, B, A), B), At(3, 0, A, B)},
+         {Cell{0, 0, A, ""}, Padlocked(Cell{1, 0, B, A}, B), Cell{3, 0, A, B}},
          Blocker::Kind::Held},
         {"a padlock waits on the screw whose only hole it holds, through another padlock",
-         {Padlocked(At(0, 0, B, C), A), At(1, 0, C, B), Padlocked(At(2, 0, C, A), B), At(3, 0, A, "")},
+         {Padlocked(Cell{0, 0, B, C}, A), Cell{1, 0, C, B}, Padlocked(Cell{2, 0, C, A}, B), Cell{3, 0, A, ""}},
          Blocker::Kind::Held},
         {"two padlocks each hold the only hole of the other's colour",
-         {Padlocked(At(0, 0, A, C), B), Padlocked(At(1, 0, B, C), A), At(2, 0, C, A), At(3, 0, C, B), At(4, 0, C, "")},
+         {Padlocked(Cell{0, 0, A, C}, B), Padlocked(Cell{1, 0, B, C}, A), Cell{2, 0, C, A}, Cell{3, 0, C, B},
+          Cell{4, 0, C, ""}},
          Blocker::Kind::Held},
         {"a padlock whose colour is home from the start is open",
-         {At(0, 0, A, ""), Padlocked(At(1, 0, B, A), C), At(2, 0, A, B), At(3, 0, C, C)},
+         {Cell{0, 0, A, ""}, Padlocked(Cell{1, 0, B, A}, C), Cell{2, 0, A, B}, Cell{3, 0, C, C}},
          Blocker::Kind::None},
         {"the counting rule still decides first",
-         {At(0, 0, C, ""), Frozen(At(1, 0, A, B), 1), At(2, 0, B, A)},
+         {Cell{0, 0, C, ""}, Frozen(Cell{1, 0, A, B}, 1), Cell{2, 0, B, A}},
          Blocker::Kind::NeverFreed},
         {"the right first move thaws the screw the way out waits on",
-         {At(0, 0, A, ""), At(1, 0, B, A), Frozen(At(2, 0, A, B), 1), At(4, 0, C, A)},
+         {Cell{0, 0, A, ""}, Cell{1, 0, B, A}, Frozen(Cell{2, 0, A, B}, 1), Cell{4, 0, C, A}},
          Blocker::Kind::None},
     };
     for (const Case& c : cases) {
@@ -210,7 +202,8 @@ TEST(Solver, HonoursIceCoversAndPadlocks)
 
 TEST(Solver, SaysSoWhenTheSearchGivesUp)
 {
-    const std::vector<MapItem> cells{At(0, 0, A, ""), At(1, 0, B, A), Frozen(At(2, 0, A, B), 1), At(4, 0, C, A)};
+    const std::vector<MapItem> cells{Cell{0, 0, A, ""}, Cell{1, 0, B, A}, Frozen(Cell{2, 0, A, B}, 1),
+                                     Cell{4, 0, C, A}};
     EXPECT_EQ(Solver(cells, 1).WhyNot().kind, Blocker::Kind::Undecided);
     EXPECT_FALSE(Solver(cells, 1).Solution());
     EXPECT_EQ(Solver(cells).WhyNot().kind, Blocker::Kind::None) << "given room, the same layer clears";
@@ -226,7 +219,7 @@ TEST(Solver, TheSearchAgreesWithTheCountingRuleWhenNoPieceBinds)
         std::vector<MapItem> cells;
         const int count = 6 + dice.Below(7);
         for (int i = 0; i < count; ++i) {
-            cells.push_back(At(i % 4, i / 4, colours[dice.Below(3 + dice.Below(2))], ""));
+            cells.push_back(Cell{i % 4, i / 4, colours[dice.Below(3 + dice.Below(2))], ""});
         }
         Scramble(cells, 1 + dice.Below(2), 1, dice);
         const auto home = std::find_if(cells.begin(), cells.end(),
@@ -284,7 +277,7 @@ TEST(Solver, TheSearchAgreesWithEveryOrderOfMovesOnSmallLayers)
         const int count = 8 + dice.Below(5);
         const int used = 3 + dice.Below(2);
         for (int i = 0; i < count; ++i) {
-            cells.push_back(At(i % 4, i / 4, colours[dice.Below(used)], ""));
+            cells.push_back(Cell{i % 4, i / 4, colours[dice.Below(used)], ""});
         }
         Scramble(cells, 1 + dice.Below(2), dice.Below(2), dice);
         for (MapItem& cell : cells) {
@@ -337,7 +330,8 @@ TEST(Solver, MeasuresTheTrapsThePiecesSet)
 {
     // Both A screws can go first; from the C hole it takes the only A hole the frozen B screw's
     // way home needs, and the layer stalls.
-    const std::vector<MapItem> cells{At(0, 0, A, ""), At(1, 0, B, A), Frozen(At(2, 0, A, B), 1), At(4, 0, C, A)};
+    const std::vector<MapItem> cells{Cell{0, 0, A, ""}, Cell{1, 0, B, A}, Frozen(Cell{2, 0, A, B}, 1),
+                                     Cell{4, 0, C, A}};
     const Hardness hardness = Solver(cells).Measure({4000, 7, 1000});
     EXPECT_NEAR(hardness.outOfMovesShare, 0.5, 0.05);
     EXPECT_EQ(hardness.deadEnds, 1);

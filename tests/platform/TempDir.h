@@ -1,8 +1,9 @@
 #pragma once
 
+#include "tests/support/SourceFiles.h"
+
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -35,13 +36,7 @@ public:
         std::ofstream(file, std::ios::binary) << content;
     }
 
-    std::string Read(const std::filesystem::path& relative) const
-    {
-        std::ifstream in(path_ / relative, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string Read(const std::filesystem::path& relative) const { return ReadFile(path_ / relative); }
 
 private:
     std::filesystem::path path_;

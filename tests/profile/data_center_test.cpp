@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <tuple>
+#include <vector>
 
 using namespace tw;
 
@@ -207,4 +209,46 @@ TEST_F(DataCenterTest, SkinUnlockTextAppendsAndMatchesWholeEntries)
     d.SetSkinUnlock(3, false);
     EXPECT_EQ(d.skinunlock, "0=11=");
     EXPECT_EQ(store().GetString("skinunlock"), "0=11=");
+}
+
+// Each kind of prop lands in its own balance and stored key, and in no other.
+TEST_F(DataCenterTest, APropIsPaidIntoItsOwnBalanceOnly)
+{
+    struct Balance {
+        std::int32_t DataCenter::*field;
+        const char* key;
+    };
+    const Balance balances[] = {{&DataCenter::coin, "coin"},
+                                {&DataCenter::ticket, "ticket"},
+                                {&DataCenter::swap, "swap"},
+                                {&DataCenter::autoStep, "autoStep"}};
+    const Config::PropType kinds[] = {Config::PropType::Coin, Config::PropType::Ticket, Config::PropType::Swap,
+                                      Config::PropType::AutoStep};
+    for (std::size_t paid = 0; paid < std::size(kinds); ++paid) {
+        SCOPED_TRACE(balances[paid].key);
+        store().DeleteAll();
+        auto& d = Fresh();
+        std::vector<std::int32_t> before;
+        for (const Balance& b : balances) {
+            before.push_back(d.*b.field);
+        }
+        d.AddProp(kinds[paid], 7);
+        for (std::size_t i = 0; i < std::size(balances); ++i) {
+            const std::int32_t expected = before[i] + (i == paid ? 7 : 0);
+            EXPECT_EQ(d.*balances[i].field, expected) << balances[i].key;
+            if (i == paid) {
+                EXPECT_EQ(store().GetInt(balances[i].key, -1), expected) << balances[i].key;
+            }
+        }
+    }
+}
+
+TEST_F(DataCenterTest, APropOfNoKnownKindPaysNothingAndSaysSo)
+{
+    auto& d = Fresh();
+    const int coin = d.coin, ticket = d.ticket, swap = d.swap, autoStep = d.autoStep;
+    test::LogCapture log;
+    d.AddProp(static_cast<Config::PropType>(7), 5);
+    EXPECT_EQ(std::tie(d.coin, d.ticket, d.swap, d.autoStep), std::tie(coin, ticket, swap, autoStep));
+    EXPECT_TRUE(log.Contains("no prop of kind 7; nothing is paid"));
 }

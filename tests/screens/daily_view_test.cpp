@@ -2,10 +2,9 @@
 #include "engine/platform/Culture.h"
 #include "src/screens/meta/DailyView.h"
 #include "tests/screens/ScreenFixture.h"
+#include "tests/support/SourceFiles.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace tw::test {
 namespace {
@@ -200,10 +199,7 @@ TEST_F(DailyViewTest, AShortCalendarFileIsFilledToSevenDays)
 // reward, and the seventh the richest in every kind it pays.
 TEST(ShippedCalendar, SevenDaysWithTheSeventhTheRichest)
 {
-    std::ifstream in(std::filesystem::path(TW_SOURCE_DIR) / "assets/config/daily.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    auto calendar = json::Read<DailyView::Calendar>(text.str());
+    auto calendar = json::Read<DailyView::Calendar>(ReadFile(Source / "assets/config/daily.json"));
     ASSERT_TRUE(calendar);
     ASSERT_EQ(calendar->days.size(), 7u);
     std::map<Prop, int> best;

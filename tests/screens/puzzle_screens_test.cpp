@@ -7,6 +7,7 @@
 #include "src/screens/level/PuzzlePicture.h"
 #include "src/screens/level/PuzzlesView.h"
 #include "tests/platform/LogCapture.h"
+#include "tests/support/Cells.h"
 
 using namespace tw;
 using namespace tw::test;
@@ -16,29 +17,18 @@ namespace {
 constexpr const char* Red = "#FF0000";
 constexpr const char* Blue = "#0072B2";
 
-struct PCell {
-    int x, y, g;
-    const char* hole;
-    const char* key;
-};
-
-std::string PuzzleJson(int xCount, int yCount, std::initializer_list<PCell> cells)
+// One layer of cells, each given its group.
+std::string PuzzleJson(int xCount, int yCount, std::vector<Cell> cells)
 {
-    std::string items;
-    for (const PCell& c : cells) {
-        items += (items.empty() ? "" : ",") + std::string("{\"x\":") + std::to_string(c.x) +
-                 ",\"y\":" + std::to_string(c.y) + ",\"g\":" + std::to_string(c.g) + ",\"t\":0,\"hole\":\"" + c.hole +
-                 "\",\"key\":\"" + c.key + "\"}";
-    }
-    return "{\"version\":\"t\",\"xCount\":" + std::to_string(xCount) + ",\"yCount\":" + std::to_string(yCount) +
-           ",\"layers\":[{\"colors\":[],\"mapItems\":[" + items + "]}]}";
+    return LevelJson(xCount, yCount, {LayerJson(cells)});
 }
 
 // Two groups of one move each: a blue screw in a red hole beside a free blue hole.
 std::string TwoGroups(int xCount = 4, int yCount = 2)
 {
-    return PuzzleJson(xCount, yCount,
-                      {{0, 0, 1, Red, Blue}, {1, 0, 1, Blue, ""}, {0, 1, 3, Red, Blue}, {1, 1, 3, Blue, ""}});
+    return PuzzleJson(
+        xCount, yCount,
+        {{0, 0, Red, Blue, 0, 1}, {1, 0, Blue, "", 0, 1}, {0, 1, Red, Blue, 0, 3}, {1, 1, Blue, "", 0, 3}});
 }
 
 // Equal as the 8-bit pixels a texture keeps.
@@ -150,8 +140,13 @@ TEST_F(PuzzleScreenTest, PictureIsFourPixelsACellNamedByItsSizeAndHiddenUntilThe
 TEST_F(PuzzleScreenTest, LaterGroupsAreGreyUntilTheirTurnAndPlacesWithoutAHoleStayClear)
 {
     // Group 1 in row 0, group 3 in row 1; (2,0) has an empty hole and (3,0) is no cell at all.
-    WritePuzzle(1, PuzzleJson(4, 2, {{0, 0, 1, Red, Blue}, {1, 0, 1, Blue, ""}, {2, 0, 1, "", ""},
-                                     {0, 1, 3, Red, Blue}, {1, 1, 3, Blue, ""}, {2, 1, 3, "nonsense", ""}}));
+    WritePuzzle(1, PuzzleJson(4, 2,
+                              {{0, 0, Red, Blue, 0, 1},
+                               {1, 0, Blue, "", 0, 1},
+                               {2, 0, "", "", 0, 1},
+                               {0, 1, Red, Blue, 0, 3},
+                               {1, 1, Blue, "", 0, 3},
+                               {2, 1, "nonsense", "", 0, 3}}));
     Open(1);
     EXPECT_TRUE(Square(0, 0, Color::FromBytes(0xFF, 0, 0)));
     EXPECT_TRUE(Square(1, 0, *ParseHtmlColor(Blue)));
@@ -341,7 +336,7 @@ TEST_F(PuzzleScreenTest, GalleryItemOfALevelTheBoardRefusesIsAnEmptyLockedSlot)
     const Case cases[] = {
         {"a 65 x 65 picture", TwoGroups(65, 65), "a grid of 65 x 65"},
         {"a grid of a billion", TwoGroups(1'000'000'000, 2), "a grid of 1000000000 x 2"},
-        {"a cell far off the board", PuzzleJson(4, 2, {{0, 0, 1, Red, Blue}, {2'000'000'000, 0, 1, Blue, ""}}),
+        {"a cell far off the board", PuzzleJson(4, 2, {{0, 0, Red, Blue, 0, 1}, {2'000'000'000, 0, Blue, "", 0, 1}}),
          "has a cell at (2000000000,0)"},
         {"no layers", R"({"version":"t","xCount":4,"yCount":2,"layers":[]})", "no layers"},
         {"an empty file", "", "puzzle_6 is unreadable"},

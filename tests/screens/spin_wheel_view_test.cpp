@@ -6,10 +6,9 @@
 #include "src/screens/meta/SpinWheelView.h"
 #include "tests/platform/LogCapture.h"
 #include "tests/screens/ScreenFixture.h"
+#include "tests/support/SourceFiles.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace tw::test {
 namespace {
@@ -401,10 +400,7 @@ TEST_F(SpinWheelViewTest, TheSectorUnderThePointerShowsThePrizeItPays)
 
 TEST(SpinWheelSpeeds, AShippedSpinLastsFourToEightSeconds)
 {
-    std::ifstream in(std::filesystem::path(TW_SOURCE_DIR) / "assets/config/spinwheel.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    auto speeds = json::Read<SpinWheelView::Speeds>(text.str());
+    auto speeds = json::Read<SpinWheelView::Speeds>(ReadFile(Source / "assets/config/spinwheel.json"));
     ASSERT_TRUE(speeds);
     // Slowest start against the strongest braking, fastest against the weakest, snap included.
     EXPECT_GE(speeds->minSpeedOfAnimation / 74, 4.0f);

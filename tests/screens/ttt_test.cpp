@@ -10,22 +10,12 @@
 #include "src/kit/LocalInit.h"
 #include "src/screens/level/TTT.h"
 #include "tests/platform/TempDir.h"
+#include "tests/support/SourceFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace tw {
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Three columns, two rows; every cell's screw names its own spot, so a cell can be told by
 // its key after it has been renumbered. Layer 1 must come back as it was.
@@ -116,13 +106,13 @@ TEST_F(TttTest, SaveRenumbersTheThreeByTwoGridByDisplayedRowFromTheBottom)
 
 TEST_F(TttTest, SaveWritesANewFileUnderResourcesWithOtherLayersAsTheyWereAndLeavesTheSourceAlone)
 {
-    const std::string source = ReadAll(assets.Path() / "maps/tiny.json");
+    const std::string source = test::ReadFile(assets.Path() / "maps/tiny.json");
     tool->ClickTest();
     tool->ClickSave();
     const auto path = data.Path() / "Resources" / "maps" / "tiny_new.txt";
     EXPECT_EQ(tool->writtenPath(), path);
     ASSERT_TRUE(std::filesystem::exists(path)) << "folders are made as needed";
-    auto written = ReadMapClass(ReadAll(path));
+    auto written = ReadMapClass(test::ReadFile(path));
     ASSERT_TRUE(written);
     ASSERT_EQ(written->layers.size(), 2u);
     const MapItem& untouched = written->layers[1].mapItems.at(0);
@@ -131,11 +121,11 @@ TEST_F(TttTest, SaveWritesANewFileUnderResourcesWithOtherLayersAsTheyWereAndLeav
     EXPECT_EQ(untouched.g, 2);
     EXPECT_TRUE(untouched.locked);
     EXPECT_EQ(written->xCount, 3);
-    EXPECT_EQ(ReadAll(assets.Path() / "maps/tiny.json"), source) << "the source level is not touched";
+    EXPECT_EQ(test::ReadFile(assets.Path() / "maps/tiny.json"), source) << "the source level is not touched";
 
     // Saving again replaces the file rather than failing or adding a second one.
     tool->ClickSave();
-    EXPECT_TRUE(ReadMapClass(ReadAll(path)));
+    EXPECT_TRUE(ReadMapClass(test::ReadFile(path)));
 }
 
 // Through a linked folder or file the tool once wrote over a file outside the data folder.
@@ -180,7 +170,7 @@ TEST_F(TttTest, ALevelNameUpToTheLongestAFileMayHaveIsSaved)
     tool->ClickSave();
     const auto path = data.Path() / "Resources" / "maps" / (name + "_new.txt");
     EXPECT_EQ(tool->writtenPath(), path);
-    EXPECT_TRUE(ReadMapClass(ReadAll(path)));
+    EXPECT_TRUE(ReadMapClass(test::ReadFile(path)));
 }
 
 TEST_F(TttTest, CheckListsTheCheckersLinesOrSaysThereAreNone)
@@ -239,7 +229,7 @@ TEST_F(TttTest, SaveKeepsIceCoversAndPadlocksOnTheirCells)
                  R"({"colors":[],"mapItems":[{"x":1,"y":1,"g":0,"t":0,"hole":"#0072B2","key":"#000011","ice":9}]}]})");
     tool->ClickTest();
     tool->ClickSave();
-    auto written = ReadMapClass(ReadAll(data.Path() / "Resources" / "maps" / "tiny_new.txt"));
+    auto written = ReadMapClass(test::ReadFile(data.Path() / "Resources" / "maps" / "tiny_new.txt"));
     ASSERT_TRUE(written);
     struct Pieces {
         const char* key;

@@ -3,10 +3,10 @@
 #include "engine/platform/Inspector.h"
 #include "src/kit/LocalInit.h"
 #include "tests/platform/LogCapture.h"
+#include "tests/support/SourceFiles.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 namespace tw::test {
@@ -80,8 +80,7 @@ protected:
         AdManagerTest::SetUp();
         const auto shipped = std::filesystem::path(TW_SOURCE_DIR) / "assets/lang";
         for (const char* file : {"Language_En.txt", "Language_Zh.txt"}) {
-            std::ifstream in(shipped / file, std::ios::binary);
-            assets.Write(std::string("lang/") + file, std::string(std::istreambuf_iterator<char>(in), {}));
+            assets.Write(std::string("lang/") + file, ReadFile(shipped / file));
         }
         LocalInit::Init(GetParam().language, true);
     }

@@ -7,8 +7,6 @@
 #include "src/kit/LocalInit.h"
 #include "src/kit/LogicManager.h"
 #include "src/kit/SoundManager.h"
-#include "src/kit/Tips.h"
-#include "src/kit/ViewManager.h"
 #include "src/screens/level/TutorialsGame.h"
 
 #include <algorithm>
@@ -46,16 +44,7 @@ bool GameNormalView::InitMap(int index)
     if (!control) {
         return false;
     }
-    if (!control->OpenLevel(Config::GameModel::Normal, index)) {
-        // A level missing from this build: back home rather than an empty board.
-        if (Tips::single) {
-            Tips::single->ShowTip(LocalInit::Get("LevelUnavailable"));
-        }
-        ViewBase::Open(ViewManager::instance ? ViewManager::instance->homeView : nullptr);
-        Hide();
-        return false;
-    }
-    return true;
+    return OpenLevelOrGoHome(*control, Config::GameModel::Normal, index);
 }
 
 void GameNormalView::RefreshUI()

@@ -2,10 +2,7 @@
 
 #include "engine/core/SingleInstance.h"
 #include "engine/ui/Image.h"
-#include "src/kit/LocalInit.h"
 #include "src/kit/SoundManager.h"
-#include "src/kit/Tips.h"
-#include "src/kit/ViewManager.h"
 #include "src/screens/level/PuzzlePicture.h"
 
 namespace tw {
@@ -36,15 +33,7 @@ bool GamePuzzleView::InitMap(int index)
     if (!control) {
         return false;
     }
-    if (!control->OpenLevel(Config::GameModel::Puzzle, index)) {
-        if (Tips::single) {
-            Tips::single->ShowTip(LocalInit::Get("LevelUnavailable"));
-        }
-        ViewBase::Open(ViewManager::instance ? ViewManager::instance->homeView : nullptr);
-        Hide();
-        return false;
-    }
-    return true;
+    return OpenLevelOrGoHome(*control, Config::GameModel::Puzzle, index);
 }
 
 // Runs for every group built: each adds one more reminder until the next Show.

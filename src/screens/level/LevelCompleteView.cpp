@@ -9,6 +9,7 @@
 #include "src/kit/SoundManager.h"
 #include "src/kit/TaskManager.h"
 #include "src/profile/DataCenter.h"
+#include "src/profile/NextLevel.h"
 #include "src/screens/level/ConfettiShower.h"
 #include "src/screens/level/GameNormalView.h"
 
@@ -106,11 +107,12 @@ Routine LevelCompleteView::CloseLater()
 void LevelCompleteView::Close()
 {
     Hide();
-    const int level = DataCenter::instance ? DataCenter::instance->level : 0;
-    if (!PuzzleMode() && level + 1 < LogicManager::Tunable().MaxLevel) {
+    const int won = DataCenter::instance ? DataCenter::instance->level : 0;
+    const LevelRoute route = NextLevel(won, LogicManager::Tunable().MaxLevel);
+    if (!PuzzleMode() && route.chainsFromWin) {
         // The level screen is still up: the next level opens on it at once.
         if (GameNormalView* view = GameNormalView::instance) {
-            view->Show(level + 1);
+            view->Show(route.play);
         }
         return;
     }

@@ -65,6 +65,17 @@ void LevelViewBase::OfferMechanicCard()
     }
 }
 
+bool LevelViewBase::OpenLevelOrGoHome(BoardControl& control, Config::GameModel mode, int index)
+{
+    if (control.OpenLevel(mode, index)) {
+        return true;
+    }
+    Tips::ShowTip(LocalInit::Get("LevelUnavailable"));
+    ViewBase::Open(ViewManager::instance ? ViewManager::instance->homeView : nullptr);
+    Hide();
+    return false;
+}
+
 void LevelViewBase::ResetScreen(std::string_view titleKey, int index)
 {
     if (progressSlider) {

@@ -11,6 +11,7 @@ namespace tw {
 
 class GameObject;
 class Image;
+class BoardControl;
 class Slider;
 class Text;
 class Transform;
@@ -48,6 +49,9 @@ public:
 protected:
     // Clears what a previous level left on the screen and titles it `titleKey` + index.
     void ResetScreen(std::string_view titleKey, int index);
+    // Builds level `index` of `mode` on the board. A level missing from this build brings home
+    // back with a toast rather than an empty board, and gives false.
+    bool OpenLevelOrGoHome(BoardControl& control, Config::GameModel mode, int index);
     // Brings in the kinds of piece of the level in play that the player has not met yet.
     void OfferMechanicCard();
     // The level's countdowns run only while the board is in play and nothing holds it still.

@@ -44,20 +44,6 @@ Image* Background(const DailyView::Day& day)
     return bg ? bg->gameObject().GetComponent<Image>() : nullptr;
 }
 
-void Pay(Config::PropType type, int value)
-{
-    DataCenter* data = DataCenter::instance;
-    if (!data) {
-        return;
-    }
-    switch (type) {
-    case Config::PropType::Coin: data->AddCoin(value); break;
-    case Config::PropType::Ticket: data->AddTicket(value); break;
-    case Config::PropType::Swap: data->AddSwap(value); break;
-    case Config::PropType::AutoStep: data->AddAutoStep(value); break;
-    }
-}
-
 } // namespace
 
 DailyView::Calendar DailyView::Calendar::Load()
@@ -168,8 +154,10 @@ void DailyView::DoSign(bool isDouble)
         return;
     }
     const Day& day = days[dayIndex - 1];
-    for (const Rewards& reward : day.rewards) {
-        Pay(reward.pType, isDouble ? reward.amount * 2 : reward.amount);
+    if (DataCenter* data = DataCenter::instance) {
+        for (const Rewards& reward : day.rewards) {
+            data->AddProp(reward.pType, isDouble ? reward.amount * 2 : reward.amount);
+        }
     }
     if (Image* bg = Background(day)) {
         bg->SetSprite(spBack[1]);

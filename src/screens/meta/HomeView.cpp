@@ -10,9 +10,8 @@
 #include "src/kit/TaskManager.h"
 #include "src/kit/ViewManager.h"
 #include "src/profile/DataCenter.h"
+#include "src/profile/NextLevel.h"
 #include "src/screens/meta/DailyView.h"
-
-#include <algorithm>
 
 namespace tw {
 namespace {
@@ -28,11 +27,10 @@ void OpenOver(ViewBase* ViewManager::*field)
     }
 }
 
-int StoredLevel() { return DataCenter::instance ? DataCenter::instance->level : 0; }
-
-// The level Play opens: the next one until the last one is won, after that the last one again
-// (also for a stored level past the last, left by a season with fewer levels).
-int LevelToPlay() { return std::clamp(StoredLevel() + 1, 1, LogicManager::Tunable().MaxLevel); }
+LevelRoute Route()
+{
+    return NextLevel(DataCenter::instance ? DataCenter::instance->level : 0, LogicManager::Tunable().MaxLevel);
+}
 
 } // namespace
 
@@ -78,8 +76,8 @@ void HomeView::RefreshUI()
     if (taskRed) {
         taskRed->SetActive(TaskManager::HadTaskReward());
     }
-    const int now = LevelToPlay();
-    const bool everyLevelWon = StoredLevel() >= LogicManager::Tunable().MaxLevel;
+    const LevelRoute route = Route();
+    const int now = route.play;
     if (labelBefore) {
         if (GameObject* disc = labelBefore->gameObject().parentObject()) {
             disc->SetActive(now > 1);
@@ -89,17 +87,17 @@ void HomeView::RefreshUI()
     if (labelNow) labelNow->SetText(Format("{0}", now));
     if (labelAfter) {
         if (GameObject* disc = labelAfter->gameObject().parentObject()) {
-            disc->SetActive(!everyLevelWon);
+            disc->SetActive(!route.everyLevelWon);
         }
         labelAfter->SetText(Format("{0}", now + 1));
     }
-    if (allDone) allDone->SetActive(everyLevelWon);
+    if (allDone) allDone->SetActive(route.everyLevelWon);
 }
 
 void HomeView::ClickPlayNormal()
 {
     SoundManager::PlaySound("Button");
-    const int level = LevelToPlay();
+    const int level = Route().play;
     ViewManager* views = Views();
     ViewBase* view = views ? views->gameNormalView : nullptr;
     auto* screen = dynamic_cast<NumberedLevelScreen*>(view);

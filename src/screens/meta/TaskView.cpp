@@ -196,13 +196,7 @@ void TaskView::ClickGetReward(const Task& task)
     SoundManager::PlaySound("Button");
     progress.gt = true;
     RefreshUI();
-    using R = ITask::RewardType;
-    switch (task.rType) {
-    case R::Coin: data->AddCoin(task.amount); break;
-    case R::Ticket: data->AddTicket(task.amount); break;
-    case R::Swap: data->AddSwap(task.amount); break;
-    case R::AutoStep: data->AddAutoStep(task.amount); break;
-    }
+    data->AddProp(PropOf(task.rType), task.amount);
     data->SaveTask();
     auto it = items.find(task.index);
     GameObject* icon = it != items.end() ? Child(*it->second, "icon") : nullptr;
