@@ -2,6 +2,7 @@
 
 #include "src/board/BoardRules.h"
 #include "src/levelcheck/MechanicSearch.h"
+#include "src/levelcheck/ScrewTally.h"
 
 #include <algorithm>
 #include <deque>
@@ -32,48 +33,18 @@ int Find(std::vector<int>& parent, int i)
 
 } // namespace
 
-int Solver::Colour(const std::string& text)
-{
-    for (std::size_t i = 0; i < colours_.size(); ++i) {
-        if (colours_[i] == text) {
-            return static_cast<int>(i);
-        }
-    }
-    colours_.push_back(text);
-    freeCells_.emplace_back();
-    return static_cast<int>(colours_.size()) - 1;
-}
-
 Solver::Solver(const std::vector<MapItem>& cells, long long maxStates) : maxStates_(maxStates)
 {
     if (std::any_of(cells.begin(), cells.end(), BoardRules::HasMechanic)) {
         heldCells_ = cells;
     }
-    holeColour_.assign(cells.size(), -1);
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const MapItem& cell = cells[i];
-        if (BoardRules::IsAdHole(cell)) {
-            continue; // the ad hole rescues a player; a solution must not need it
-        }
-        const int hole = Colour(cell.hole);
-        holeColour_[i] = hole;
-        if (BoardRules::IsFreeHole(cell)) {
-            freeCells_[hole].push_back(static_cast<int>(i));
-            continue;
-        }
-        if (!BoardRules::IsMisplaced(cell)) {
-            continue;
-        }
-        const int key = Colour(cell.key);
-        std::size_t kind = 0;
-        while (kind < kinds_.size() && !(kinds_[kind].key == key && kinds_[kind].hole == hole)) {
-            ++kind;
-        }
-        if (kind == kinds_.size()) {
-            kinds_.push_back({key, hole});
-            kindCells_.emplace_back();
-        }
-        kindCells_[kind].push_back(static_cast<int>(i));
+    ScrewTally tally = TallyScrews(cells);
+    colours_ = std::move(tally.colours);
+    freeCells_ = std::move(tally.freeCells);
+    holeColour_ = std::move(tally.holeColour);
+    for (ScrewTally::Kind& kind : tally.kinds) {
+        kinds_.push_back({kind.key, kind.hole});
+        kindCells_.push_back(std::move(kind.cells));
     }
 }
 

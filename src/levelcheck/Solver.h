@@ -78,7 +78,6 @@ private:
         std::vector<int> free;  // free ordinary holes per colour
     };
 
-    int Colour(const std::string& text);
     State Start() const;
     Blocker Check(const State& state) const;
     bool Movable(const State& state, int kind) const { return state.left[kind] > 0 && state.free[kinds_[kind].key] > 0; }

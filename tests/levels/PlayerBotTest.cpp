@@ -50,6 +50,28 @@ TEST(PlayerBot, SeesAsFarAheadAsItLooks)
     }
 }
 
+TEST(PlayerBot, TheCarefulPlayerNeverFallsIntoATrapTwoMovesDeepTheCarelessOneDoes)
+{
+    struct Case {
+        const char* name;
+        std::vector<MapItem> cells;
+        BotStyle player;
+        double low, high; // where the share of plays that run out of moves lies
+    };
+    const std::vector<Case> cases{
+        {"careful, near trap", TrapOneDeep(), BotStyle::Careful(), 0.0, 0.0},
+        {"careful, far trap", TrapTwoDeep(false), BotStyle::Careful(), 0.0, 0.0},
+        {"careless, near trap: only a slip falls in", TrapOneDeep(), BotStyle::Careless(), 0.01, 0.1},
+        {"careless, far trap: half the time", TrapTwoDeep(false), BotStyle::Careless(), 0.4, 0.6},
+    };
+    for (const Case& c : cases) {
+        const double stuck = PlayerBot(c.cells, c.player).Measure(2000, 11).stuckRate;
+        EXPECT_GE(stuck, c.low) << c.name;
+        EXPECT_LE(stuck, c.high) << c.name;
+    }
+    EXPECT_FALSE(BotStyleNamed("reckless")) << "an unknown player is no player";
+}
+
 TEST(PlayerBot, OpensTheAdHoleOnlyWhenStuckAndFinishesWithIt)
 {
     const PlayerBot bot(TrapTwoDeep(true), {0.0, 0.0});
@@ -182,6 +204,23 @@ TEST(DifficultyChart, BarsAreAsTallAsTheStuckRate)
     EXPECT_EQ(column(0), 0);
     EXPECT_EQ(column(1), 100);
     EXPECT_EQ(column(2), 200);
+}
+
+TEST(DifficultyChart, MarksTheCarelessPlayerAtItsHeightAcrossTheBar)
+{
+    const Pixels chart = DrawDifficultyChart({0.25, 0.25}, {0.75, 0.5});
+    auto orangeRows = [&](int bar) {
+        std::vector<int> rows;
+        for (int y = 0; y < chart.height; ++y) {
+            const auto& p = chart.At(8 + bar * 4 + 1, y);
+            if (p[0] > 200 && p[2] < 60) {
+                rows.push_back(y);
+            }
+        }
+        return rows;
+    };
+    EXPECT_EQ(orangeRows(0), (std::vector<int>{157, 158}));
+    EXPECT_EQ(orangeRows(1), (std::vector<int>{107, 108}));
 }
 
 } // namespace

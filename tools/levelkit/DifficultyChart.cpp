@@ -17,10 +17,11 @@ constexpr Rgba kAxis{90, 90, 90, 255};
 constexpr Rgba kEveryTenth{0, 72, 140, 255};
 constexpr Rgba kEveryFifth{40, 130, 200, 255};
 constexpr Rgba kOther{140, 195, 235, 255};
+constexpr Rgba kCareless{225, 110, 0, 255};
 
 } // namespace
 
-Pixels DrawDifficultyChart(const std::vector<double>& stuckRates)
+Pixels DrawDifficultyChart(const std::vector<double>& stuckRates, const std::vector<double>& carelessRates)
 {
     Pixels chart;
     chart.width = static_cast<int>(stuckRates.size()) * kBarWidth + 2 * kMargin;
@@ -48,6 +49,13 @@ Pixels DrawDifficultyChart(const std::vector<double>& stuckRates)
         if (level % 10 == 0) {
             set(kMargin + static_cast<int>(i) * kBarWidth + 1, kMargin - 3, kAxis); // a tick under each tenth
             set(kMargin + static_cast<int>(i) * kBarWidth + 1, kMargin - 4, kAxis);
+        }
+    }
+    for (std::size_t i = 0; i < carelessRates.size() && i < stuckRates.size(); ++i) {
+        const int at = static_cast<int>(std::lround(std::clamp(carelessRates[i], 0.0, 1.0) * kPlotHeight));
+        for (int x = -1; x < kBarWidth; ++x) {
+            set(kMargin + static_cast<int>(i) * kBarWidth + x, kMargin + at, kCareless);
+            set(kMargin + static_cast<int>(i) * kBarWidth + x, kMargin + at - 1, kCareless);
         }
     }
     for (int x = kMargin; x < chart.width - kMargin; ++x) {

@@ -20,6 +20,11 @@ constexpr int kAttempts = 400;
 constexpr int kPlayouts = 800;
 constexpr int kBotAttempts = 200;
 constexpr int kBotPlays = 400;
+// A layer measured by a named player holds ice, covers or padlocks, whose plays are slow: fewer
+// candidates of fewer plays each, and none the ad hole cannot get that player or the careless one
+// out of.
+constexpr int kPlayerAttempts = 60;
+constexpr int kPlayerPlays = 200;
 
 bool InShape(const std::string& shape, int x, int y, int width, int height)
 {
@@ -133,8 +138,21 @@ bool ByBot(const LayerRecipe& recipe)
 std::pair<double, double> Measure(const MapLayer& layer, const LayerRecipe& recipe, Dice& dice)
 {
     if (ByBot(recipe)) {
-        const double stuck = PlayerBot(layer.mapItems).Measure(kBotPlays, dice.Next()).stuckRate;
-        return {stuck, Miss(stuck, recipe.minStuck, recipe.maxStuck)};
+        if (recipe.player.empty()) {
+            const double stuck = PlayerBot(layer.mapItems).Measure(kBotPlays, dice.Next()).stuckRate;
+            return {stuck, Miss(stuck, recipe.minStuck, recipe.maxStuck)};
+        }
+        const BotStyle player = BotStyleNamed(recipe.player).value_or(BotStyle{});
+        const BotMeasure measure = PlayerBot(layer.mapItems, player).Measure(kPlayerPlays, dice.Next());
+        // Whoever plays, the ad hole must get them out: the careless player is stuck the most often.
+        const BotMeasure careless = PlayerBot(layer.mapItems, BotStyle::Careless()).Measure(kPlayerPlays, dice.Next());
+        const double lostPenalty = measure.lostRate > 0.0 || careless.lostRate > 0.0 ? 1.0 : 0.0;
+        double miss = Miss(measure.stuckRate, recipe.minStuck, recipe.maxStuck) + lostPenalty;
+        if (recipe.minShare > 0.0) { // and random move orders must run out of moves this often too
+            const double share = Solver(layer.mapItems).Measure({kPlayouts, dice.Next(), 0}).outOfMovesShare;
+            miss += Miss(share, recipe.minShare, recipe.maxShare);
+        }
+        return {measure.stuckRate, miss};
     }
     const double share = Solver(layer.mapItems).Measure({kPlayouts, dice.Next(), 0}).outOfMovesShare;
     return {share, Miss(share, recipe.minShare, recipe.maxShare)};
@@ -226,6 +244,11 @@ MapClass GenerateNormal(const NormalRecipe& recipe)
 
     for (std::size_t li = 0; li < recipe.layers.size(); ++li) {
         const LayerRecipe& layerRecipe = recipe.layers[li];
+        if (!BotStyleNamed(layerRecipe.player)) {
+            Log::Error(Format("levelgen: level {0} layer {1}: no player is named '{2}'", recipe.level, li,
+                              layerRecipe.player));
+            continue;
+        }
         // Smaller layers sit centred over the bigger ones.
         auto places = ShapeCells(layerRecipe.shape, layerRecipe.width, layerRecipe.height);
         for (auto& [x, y] : places) {
@@ -235,7 +258,9 @@ MapClass GenerateNormal(const NormalRecipe& recipe)
         MapLayer best;
         double bestMiss = std::numeric_limits<double>::max();
         double bestMeasure = 0.0;
-        const int attempts = ByBot(layerRecipe) ? kBotAttempts : kAttempts;
+        const int attempts = !layerRecipe.player.empty() ? kPlayerAttempts
+                             : ByBot(layerRecipe)        ? kBotAttempts
+                                                         : kAttempts;
         for (int attempt = 0; attempt < attempts && bestMiss > 0.0; ++attempt) {
             Dice dice(Dice::Mix(Dice::Mix(static_cast<std::uint64_t>(recipe.seed), li), attempt));
             const auto colours = PickColours(layerRecipe.colours, recipe.pool, dice);
@@ -253,6 +278,9 @@ MapClass GenerateNormal(const NormalRecipe& recipe)
         }
         if (best.mapItems.empty()) {
             Log::Error(Format("levelgen: level {0} layer {1}: no clearable layer found", recipe.level, li));
+        } else if (bestMiss >= 1.0 && !layerRecipe.player.empty()) {
+            Log::Warning(
+                Format("levelgen: level {0} layer {1}: the ad hole cannot always get a player out", recipe.level, li));
         } else if (bestMiss > 0.0 && ByBot(layerRecipe)) {
             Log::Warning(Format("levelgen: level {0} layer {1}: bot stuck rate {2:0.00} is outside {3:0.00}..{4:0.00}",
                                 recipe.level, li, bestMeasure, layerRecipe.minStuck, layerRecipe.maxStuck));

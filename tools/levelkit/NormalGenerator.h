@@ -26,6 +26,9 @@ struct LayerRecipe {
     // 0 or more) it is the measure the layer is chosen by, instead of the random move orders.
     double minStuck = 0.0;
     double maxStuck = -1.0;
+    // Whose stuck rate that is: "careful", "careless", or the player in between when left out.
+    // A named player's layer that gives minShare must also meet minShare..maxShare.
+    std::string player{};
     // Pieces that hold screws, each on a different misplaced screw (padlocks on any ordinary
     // cell): how many frozen screws and how thick their ice, covered screws, padlocked cells.
     int frozen = 0;
@@ -46,6 +49,7 @@ struct LayerRecipe {
                           TW_JSON_FIELD(LayerRecipe, maxShare),
                           TW_JSON_FIELD(LayerRecipe, minStuck),
                           TW_JSON_FIELD(LayerRecipe, maxStuck),
+                          TW_JSON_OPTIONAL_FIELD(LayerRecipe, player),
                           TW_JSON_OPTIONAL_FIELD(LayerRecipe, frozen),
                           TW_JSON_OPTIONAL_FIELD(LayerRecipe, ice),
                           TW_JSON_OPTIONAL_FIELD(LayerRecipe, covered),

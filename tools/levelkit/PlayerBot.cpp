@@ -1,22 +1,26 @@
 #include "tools/levelkit/PlayerBot.h"
 
 #include "src/board/BoardRules.h"
+#include "src/levelcheck/ScrewTally.h"
 
 #include <algorithm>
 #include <numeric>
 #include <random>
 
 namespace tw::levels {
-int PlayerBot::Colour(const std::string& text)
+
+std::optional<BotStyle> BotStyleNamed(std::string_view name)
 {
-    const auto at = std::find(colours_.begin(), colours_.end(), text);
-    if (at != colours_.end()) {
-        return static_cast<int>(at - colours_.begin());
+    if (name.empty() || name == "mixed") {
+        return BotStyle{};
     }
-    colours_.push_back(text);
-    start_.free.push_back(0);
-    start_.want.push_back(0);
-    return static_cast<int>(colours_.size()) - 1;
+    if (name == "careless") {
+        return BotStyle::Careless();
+    }
+    if (name == "careful") {
+        return BotStyle::Careful();
+    }
+    return std::nullopt;
 }
 
 PlayerBot::PlayerBot(const std::vector<MapItem>& cells, BotStyle style) : style_(style)
@@ -24,30 +28,17 @@ PlayerBot::PlayerBot(const std::vector<MapItem>& cells, BotStyle style) : style_
     if (std::any_of(cells.begin(), cells.end(), BoardRules::HasMechanic)) {
         heldCells_ = cells;
     }
-    for (const MapItem& cell : cells) {
-        if (BoardRules::IsAdHole(cell)) {
-            ++start_.adClosed;
-            continue;
-        }
-        const int hole = Colour(cell.hole);
-        if (BoardRules::IsFreeHole(cell)) {
-            ++start_.free[hole];
-            continue;
-        }
-        if (!BoardRules::IsMisplaced(cell)) {
-            continue;
-        }
-        const int key = Colour(cell.key);
-        std::size_t kind = 0;
-        while (kind < kinds_.size() && !(kinds_[kind].key == key && kinds_[kind].hole == hole)) {
-            ++kind;
-        }
-        if (kind == kinds_.size()) {
-            kinds_.push_back({key, hole});
-            start_.left.push_back(0);
-        }
-        ++start_.left[kind];
-        ++start_.want[key];
+    const ScrewTally tally = TallyScrews(cells);
+    colours_ = tally.colours;
+    start_.adClosed = tally.adHoles;
+    start_.want.assign(colours_.size(), 0);
+    for (const auto& holes : tally.freeCells) {
+        start_.free.push_back(static_cast<int>(holes.size()));
+    }
+    for (const ScrewTally::Kind& kind : tally.kinds) {
+        kinds_.push_back({kind.key, kind.hole});
+        start_.left.push_back(static_cast<int>(kind.cells.size()));
+        start_.want[kind.key] += static_cast<int>(kind.cells.size());
     }
     // Which free holes take a screw of each colour, as the board decides it; a colour no hole
     // takes keeps its own index, whose holes never exist, so its screws never move.
@@ -266,16 +257,21 @@ BotMeasure MeasureLevel(const MapClass& level, Config::GameModel kind, int plays
     measure.plays = std::max(0, plays);
     long long moves = 0;
     int stuck = 0, lost = 0;
+    std::vector<int> unitStuck(bots.size(), 0);
     for (int p = 0; p < measure.plays; ++p) {
         bool anyStuck = false, anyLost = false;
         for (std::size_t b = 0; b < bots.size(); ++b) {
             const BotRun run = bots[b].Play(seed + static_cast<std::uint64_t>(p) * 0x9E3779B97F4A7C15ull + b);
+            unitStuck[b] += run.stuck ? 1 : 0;
             anyStuck = anyStuck || run.stuck;
             anyLost = anyLost || !run.cleared;
             moves += run.moves;
         }
         stuck += anyStuck ? 1 : 0;
         lost += anyLost ? 1 : 0;
+    }
+    for (int n : unitStuck) {
+        measure.unitStuck.push_back(measure.plays > 0 ? static_cast<double>(n) / measure.plays : 0.0);
     }
     if (measure.plays > 0) {
         measure.stuckRate = static_cast<double>(stuck) / measure.plays;

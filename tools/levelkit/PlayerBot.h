@@ -4,6 +4,8 @@
 #include "src/levelcheck/PlayUnit.h"
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace tw::levels {
@@ -14,7 +16,16 @@ namespace tw::levels {
 struct BotStyle {
     double lookTwoAhead = 0.5; // chance that a choice is weighed two moves deep rather than one
     double slip = 0.1;         // chance that a choice is any movable screw
+
+    // Takes whatever looks fine one move ahead, and one choice in ten just any screw.
+    static constexpr BotStyle Careless() { return {0.0, 0.1}; }
+    // Weighs every choice two moves deep and never slips: never a move that dead-ends within two.
+    static constexpr BotStyle Careful() { return {1.0, 0.0}; }
 };
+
+// "careless" and "careful" are the two players; "" (or "mixed") the one in between, who looks two
+// ahead half the time. Anything else is no player.
+std::optional<BotStyle> BotStyleNamed(std::string_view name);
 
 // One play of a layer or group.
 struct BotRun {
@@ -32,6 +43,7 @@ struct BotMeasure {
     double stuckRate = 0.0; // share of plays that ran out of moves at least once
     double lostRate = 0.0;  // share that could not finish even with the ad hole
     double moves = 0.0;     // moves per play
+    std::vector<double> unitStuck; // for a whole level: the stuck rate of each layer or group alone
 };
 
 // A player model on the cells of one layer or group, ad holes included: it plays by the
@@ -62,7 +74,6 @@ private:
         int adOpenEmpty = 0;     // opened ad holes with nothing in them
     };
 
-    int Colour(const std::string& text);
     int MovableScrews(const State& state) const;
     bool Done(const State& state) const;
     // How good a move looks to someone who sees `depth` moves ahead: dead ends score lowest,

@@ -34,13 +34,20 @@ std::vector<MapItem> PlayerBot::Seen(const std::vector<MapItem>& cells)
 std::vector<std::pair<int, int>> PlayerBot::Moves(const std::vector<MapItem>& seen)
 {
     std::vector<std::pair<int, int>> moves;
+    // Only an empty hole takes a screw, and a layer has few of them: look there alone.
+    std::vector<std::size_t> empty;
+    for (std::size_t h = 0; h < seen.size(); ++h) {
+        if (!BoardRules::IsAdHole(seen[h]) && seen[h].key.empty()) {
+            empty.push_back(h);
+        }
+    }
     for (bool parked : {true, false}) {
         for (std::size_t s = 0; s < seen.size(); ++s) {
             if (BoardRules::IsAdHole(seen[s]) != parked || !BoardRules::CanLift(seen[s])) {
                 continue;
             }
-            for (std::size_t h = 0; h < seen.size(); ++h) {
-                if (!BoardRules::IsAdHole(seen[h]) && BoardRules::Takes(seen[h], seen[s])) {
+            for (std::size_t h : empty) {
+                if (BoardRules::Takes(seen[h], seen[s])) {
                     moves.emplace_back(static_cast<int>(s), static_cast<int>(h));
                     break;
                 }
@@ -66,8 +73,9 @@ int PlayerBot::ScoreHeld(const std::vector<MapItem>& seen, int depth) const
         return static_cast<int>(moves.size());
     }
     int best = kDeadEnd;
+    std::vector<MapItem> after; // one buffer for every move tried: copies into it allocate nothing
     for (const auto& [from, to] : moves) {
-        std::vector<MapItem> after = seen;
+        after = seen;
         BoardRules::Move(after, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
         best = std::max(best, ScoreHeld(after, depth - 1));
         if (best >= kCleared) {
@@ -130,8 +138,9 @@ BotRun PlayerBot::PlayHeld(std::uint64_t seed) const
         } else if (moves.size() > 1) {
             const int depth = chance(style_.lookTwoAhead) ? 2 : 1;
             int best = kDeadEnd - 1, ties = 0;
+            std::vector<MapItem> after;
             for (const auto& move : moves) {
-                std::vector<MapItem> after = seen;
+                after = seen;
                 BoardRules::Move(after, static_cast<std::size_t>(move.first), static_cast<std::size_t>(move.second));
                 const int score = ScoreHeld(after, depth);
                 if (score > best) {
