@@ -10,6 +10,8 @@
 
 namespace tw::levels {
 
+class HeldBoard;
+
 // How the bot plays. A person takes the screw that keeps things moving, thinks one or two
 // moves ahead (not deeper), now and then just takes any screw, and opens the ad hole only when
 // no move is left.
@@ -85,12 +87,8 @@ private:
 
     // The play on the cells themselves, for layers whose pieces hold screws.
     BotRun PlayHeld(std::uint64_t seed) const;
-    // The cells as the player sees them: a covered screw's colour is unknown.
-    static std::vector<MapItem> Seen(const std::vector<MapItem>& cells);
-    // The moves open on `seen`: a parked screw home first (alone, as the obvious move), else
-    // every liftable screw into the first ordinary hole that takes it.
-    static std::vector<std::pair<int, int>> Moves(const std::vector<MapItem>& seen);
-    int ScoreHeld(const std::vector<MapItem>& seen, int depth) const;
+    // Score on the cells as the player sees them; `movesAt` keeps one list of moves per depth.
+    int ScoreHeld(HeldBoard& seen, int depth, std::vector<std::vector<std::pair<int, int>>>& movesAt) const;
 
     BotStyle style_;
     std::vector<std::string> colours_;
