@@ -68,6 +68,21 @@ bool AsCopy(const Vertex& tl, const Vertex& tr, const Vertex& br, const Vertex& 
     return true;
 }
 
+// Whether six indices are one quad in DrawQuad's order (top-left, top-right, bottom-right, then
+// top-left, bottom-right, bottom-left) whose four corners all lie among `count` points.
+bool IsDrawnQuad(const int* q, int count)
+{
+    if (q[3] != q[0] || q[4] != q[2]) {
+        return false;
+    }
+    for (int k : {0, 1, 2, 5}) {
+        if (q[k] < 0 || q[k] >= count) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool AsQuadCopies(const std::vector<Vertex>& vertices, const std::vector<int>& indices, int textureWidth,
@@ -80,14 +95,8 @@ bool AsQuadCopies(const std::vector<Vertex>& vertices, const std::vector<int>& i
     const int count = static_cast<int>(vertices.size());
     for (std::size_t i = 0; i < indices.size(); i += 6) {
         const int* q = &indices[i];
-        // DrawQuad's order: top-left, top-right, bottom-right, then top-left, bottom-right, bottom-left.
-        if (q[3] != q[0] || q[4] != q[2]) {
+        if (!IsDrawnQuad(q, count)) {
             return false;
-        }
-        for (int k : {0, 1, 2, 5}) {
-            if (q[k] < 0 || q[k] >= count) {
-                return false;
-            }
         }
         QuadCopy copy;
         if (!AsCopy(vertices[q[0]], vertices[q[1]], vertices[q[2]], vertices[q[5]], textureWidth, textureHeight,
@@ -104,14 +113,7 @@ void SnapUprightEdges(std::vector<Vertex>& vertices, const std::vector<int>& ind
     const int count = static_cast<int>(vertices.size());
     for (std::size_t i = 0; i + 6 <= indices.size(); i += 6) {
         const int* q = &indices[i];
-        if (q[3] != q[0] || q[4] != q[2]) {
-            continue;
-        }
-        bool inside = true;
-        for (int k : {0, 1, 2, 5}) {
-            inside = inside && q[k] >= 0 && q[k] < count;
-        }
-        if (!inside) {
+        if (!IsDrawnQuad(q, count)) {
             continue;
         }
         Vec2& tl = vertices[q[0]].position;
